@@ -1,0 +1,28 @@
+#pragma once
+// Static power-factor correction: up to three capacitor codes per motor
+// rating and pole count. An empty code means no capacitor in that slot.
+#include <array>
+#include <string_view>
+
+#include "core/failure.h"
+
+namespace kx {
+
+inline constexpr int CapacitorRatingCount = 14;
+inline constexpr int CapacitorColumnCount = 5;  // the row stride; the fifth column is never listed
+
+using CapacitorTable = std::array<std::u16string_view, CapacitorRatingCount * CapacitorColumnCount>;
+extern const CapacitorTable Capacitor1Table;
+extern const CapacitorTable Capacitor2Table;
+extern const CapacitorTable Capacitor3Table;
+
+struct CapacitorChoice {
+    std::u16string_view Capacitor1;
+    std::u16string_view Capacitor2;
+    std::u16string_view Capacitor3;
+};
+
+// rating 0..13, pole 0..4; throws ERangeError outside.
+CapacitorChoice LookupCapacitors(int rating, int pole);
+
+}  // namespace kx

@@ -1,0 +1,5 @@
+#include "ui/ABOUT.h"
+
+TAboutBox* AboutBox = nullptr;
+
+TAboutBox::TAboutBox() : kx::Form(kx::Placement::ScreenCenter) {}

@@ -1,0 +1,5 @@
+#include "ui/Busbar10.h"
+
+TMassConvert* MassConvert = nullptr;
+
+TMassConvert::TMassConvert() : kx::Form(kx::Placement::ScreenCenter) {}

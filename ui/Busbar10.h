@@ -1,0 +1,9 @@
+#pragma once
+#include "ui/application.h"
+
+class TMassConvert : public kx::Form {
+public:
+    TMassConvert();
+};
+
+extern TMassConvert* MassConvert;

@@ -1,0 +1,5 @@
+#include "ui/Busbar13.h"
+
+TPressureConvert* PressureConvert = nullptr;
+
+TPressureConvert::TPressureConvert() : kx::Form(kx::Placement::ScreenCenter) {}

@@ -1,0 +1,9 @@
+#pragma once
+#include "ui/application.h"
+
+class TPressureConvert : public kx::Form {
+public:
+    TPressureConvert();
+};
+
+extern TPressureConvert* PressureConvert;

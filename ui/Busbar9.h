@@ -1,0 +1,9 @@
+#pragma once
+#include "ui/application.h"
+
+class TVolConvert : public kx::Form {
+public:
+    TVolConvert();
+};
+
+extern TVolConvert* VolConvert;

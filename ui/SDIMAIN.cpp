@@ -1,0 +1,5 @@
+#include "ui/SDIMAIN.h"
+
+TSDIAppForm* SDIAppForm = nullptr;
+
+TSDIAppForm::TSDIAppForm() {}

@@ -1,0 +1,5 @@
+#include "ui/Softstart.h"
+
+TSoftStartSelect* SoftStartSelect = nullptr;
+
+TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {}

@@ -1,0 +1,5 @@
+#include "ui/StaticPF.h"
+
+TStaticpfform* Staticpfform = nullptr;
+
+TStaticpfform::TStaticpfform() : kx::Form(kx::Placement::MainFormCenter) {}

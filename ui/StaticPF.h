@@ -1,0 +1,9 @@
+#pragma once
+#include "ui/application.h"
+
+class TStaticpfform : public kx::Form {
+public:
+    TStaticpfform();
+};
+
+extern TStaticpfform* Staticpfform;
