@@ -1,0 +1,57 @@
+#pragma once
+// One fixture for every window test: the failure report is a recorder, and a
+// modal showing that the test did not ask for fails at once instead of hanging.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "core/numbertext.h"
+#include "ui/application.h"
+
+struct Report {
+    QWidget* owner;
+    QString caption;
+    QString text;
+};
+
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kx::FormatSettings.DecimalSeparator = u'.';
+        app().SetReporter([this](QWidget* owner, const QString& caption, const QString& text) {
+            reports.push_back({owner, caption, text});
+        });
+        app().SetModalLoop([](kx::Form& form) {
+            ADD_FAILURE() << "unexpected modal showing of " << form.objectName().toStdString();
+            return kx::mrCancel;
+        });
+    }
+
+    void TearDown() override { kx::FormatSettings.DecimalSeparator = u'.'; }
+
+    static kx::Application& app() { return *kx::Application::Instance(); }
+
+    // Shows form modally; body runs while it is shown, then the showing ends
+    // with the modal result body returns (or the one the form already has).
+    int ShowModalAnd(kx::Form& form, std::function<int(kx::Form&)> body) {
+        app().SetModalLoop([&](kx::Form& shown) {
+            app().processEvents();
+            int result = body(shown);
+            app().processEvents();
+            return shown.ModalResult() != kx::mrNone ? shown.ModalResult() : result;
+        });
+        int result = form.ShowModal();
+        SetUp();  // back to the strict loop; keeps the recorded reports
+        return result;
+    }
+
+    QStringList ReportTexts() const {
+        QStringList texts;
+        for (const Report& r : reports) texts << r.text;
+        return texts;
+    }
+
+    std::vector<Report> reports;
+};
