@@ -2,6 +2,7 @@
 // Soft starter selection: application -> duty column; rating row and duty
 // column -> a model code per family; model code -> enclosure and sizes.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -19,13 +20,42 @@ struct StarterSize {
     std::u16string_view Depth;
 };
 
+// One record per item of the application list. Only DutyColumn is read; the
+// other two integers are kept as the data came.
+struct ApplicationRecord {
+    std::int32_t DutyColumn;  // 0..3
+    std::int32_t Second;
+    std::int32_t Third;
+};
+
+inline constexpr int ApplicationCount = 39;
+inline constexpr int StarterRatingRows = 20;  // the last row has no list item
+inline constexpr int DutyColumnCount = 4;
+
+extern const std::array<ApplicationRecord, ApplicationCount> ApplicationDuty;
+
+// Model codes stored row after row: rating r, duty d at r * 4 + d. Empty
+// means the family has no model there.
+using StarterModelTable = std::array<std::u16string_view, StarterRatingRows * DutyColumnCount>;
+extern const StarterModelTable RDV7Models;
+extern const StarterModelTable QTReModels;
+extern const StarterModelTable HPK5Models;
+
+// Size rows; no model code occurs twice and none is empty. Some codes of the
+// model tables have no row.
+extern const std::array<StarterSize, 12> RDV7Sizes;
+extern const std::array<StarterSize, 11> QTReSizes;
+extern const std::array<StarterSize, 16> HPK5Sizes;
+
 // Results of SelectStarters, in StarterFamily order.
 using StarterSelection = std::array<StarterSize, 3>;
 
 // application 0..38, rating 0..19; throws ERangeError outside.
+// A model without a size row comes back with the four size texts empty.
 StarterSelection SelectStarters(int application, int rating);
 
-// The first size row of the family whose Model equals model exactly.
+// The first size row of the family whose Model equals model exactly
+// (case-sensitive, untrimmed); an empty model matches nothing.
 std::optional<StarterSize> FindStarterSize(StarterFamily family, std::u16string_view model);
 
 }  // namespace kx

@@ -1,0 +1,98 @@
+#include "core/capacitors.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <set>
+#include <string>
+
+namespace {
+
+using kx::Capacitor1Table;
+using kx::Capacitor2Table;
+using kx::Capacitor3Table;
+using kx::LookupCapacitors;
+
+std::string Ascii(std::u16string_view text) { return {text.begin(), text.end()}; }
+
+struct LookupCase {
+    const char* name;
+    int rating, pole;
+    const char *first, *second, *third;
+};
+
+class CapacitorLookup : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(CapacitorLookup, GivesTheThreeCodes) {
+    const LookupCase& c = GetParam();
+    const kx::CapacitorChoice choice = LookupCapacitors(c.rating, c.pole);
+    EXPECT_EQ(Ascii(choice.Capacitor1), c.first);
+    EXPECT_EQ(Ascii(choice.Capacitor2), c.second);
+    EXPECT_EQ(Ascii(choice.Capacitor3), c.third);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CapacitorLookup,
+    ::testing::Values(
+        LookupCase{"FirstSelectionHasOneCapacitor", 1, 1, "KRA9-2.5", "", ""},
+        LookupCase{"FirstEntryOfTheTables", 0, 0, "KRA9-2.0", "", ""},
+        LookupCase{"LargestMotorAtEightPolesHasThree", 13, 3, "KRE9-20", "KRE9-20", "KRE9-10"},
+        LookupCase{"LargestMotorAtSixPolesHasTwo", 13, 2, "KRE9-20", "KRE9-20", ""},
+        LookupCase{"Motor110KWAtSixPolesHasTwo", 11, 2, "KRE9-20", "KRE9-15", ""},
+        LookupCase{"Motor132KWAtTwoPoles", 12, 0, "KRE9-20", "KRE9-12.5", ""},
+        LookupCase{"Motor11KWAtFourPolesIsSmallerThanItsNeighbours", 2, 1, "KRA9-4", "", ""},
+        LookupCase{"Motor11KWAtTwoPoles", 2, 0, "KRA9-5", "", ""},
+        LookupCase{"Motor11KWAtSixPoles", 2, 2, "KRA9-5", "", ""},
+        LookupCase{"Motor90KWAtTwoPolesHasOne", 10, 0, "KRE9-25", "", ""},
+        LookupCase{"Motor90KWAtEightPolesHasOne", 10, 3, "KRE9-30", "", ""},
+        LookupCase{"UnlistedFifthColumnIsItsOwnData", 11, 4, "KRE9-20", "KRE9-20", ""},
+        LookupCase{"UnlistedFifthColumnOfTheLastRow", 13, 4, "KRE9-20", "KRE9-20", "KRE9-10"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A pole or rating past its range must not wrap into the next row: (2, 5)
+// would land on a real entry at flat position 15.
+TEST(CapacitorLookupRange, OutsideIndicesAreRefusedWithAClearMessage) {
+    const struct {
+        int rating, pole;
+        const char* mentions;
+    } cases[] = {{-1, 0, "rating index -1"}, {14, 0, "rating index 14"}, {0, -1, "pole index -1"},
+                 {2, 5, "pole index 5"},     {13, 5, "pole index 5"},    {INT_MIN, 0, "rating"},
+                 {INT_MAX, 0, "rating"},     {0, INT_MAX, "pole"},       {1, INT_MIN, "pole"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rating " << c.rating << ", pole " << c.pole);
+        try {
+            LookupCapacitors(c.rating, c.pole);
+            ADD_FAILURE() << "no failure";
+        } catch (const kx::ERangeError& e) {
+            EXPECT_NE(Ascii(e.Message()).find(c.mentions), std::string::npos) << Ascii(e.Message());
+        }
+    }
+}
+
+// Properties the data is known to have; a slip while copying a table breaks one.
+TEST(CapacitorTables, HoldOnlyTheTwoCodeSeries) {
+    const std::set<std::string> known = {"KRA9-2.0", "KRA9-2.5", "KRA9-4",  "KRA9-5",    "KRA9-6.2",
+                                         "KRA9-8",   "KRE9-8",   "KRE9-10", "KRE9-12.5", "KRE9-15",
+                                         "KRE9-20",  "KRE9-25",  "KRE9-30"};
+    for (const auto* table : {&Capacitor1Table, &Capacitor2Table, &Capacitor3Table})
+        for (std::size_t i = 0; i < table->size(); ++i) {
+            const std::string code = Ascii((*table)[i]);
+            if (code.empty()) continue;
+            EXPECT_TRUE(known.count(code)) << "entry " << i << ": " << code;
+            // The small series fills the first four rows of the first table and stands nowhere else.
+            EXPECT_EQ(code.starts_with("KRA9-"), table == &Capacitor1Table && i < 4 * 5) << "entry " << i;
+        }
+}
+
+TEST(CapacitorTables, SecondAndThirdSlotsFillOnlyForTheLargestMotors) {
+    for (int rating = 0; rating < kx::CapacitorRatingCount; ++rating)
+        for (int pole = 0; pole < kx::CapacitorColumnCount; ++pole) {
+            SCOPED_TRACE(testing::Message() << "rating " << rating << ", pole " << pole);
+            const kx::CapacitorChoice choice = LookupCapacitors(rating, pole);
+            EXPECT_FALSE(choice.Capacitor1.empty());
+            EXPECT_EQ(choice.Capacitor2.empty(), rating < 11);
+            EXPECT_EQ(choice.Capacitor3.empty(), !(rating == 13 && pole >= 3));
+        }
+}
+
+}  // namespace

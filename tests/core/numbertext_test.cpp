@@ -1,0 +1,518 @@
+// Number text: the parse and format tables, the floating-point environment
+// around a parse, and exactness checked against big-integer arithmetic.
+#include "core/numbertext.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/conversions.h"
+
+namespace kx {
+namespace {
+
+std::string Hex(long double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%La", v);
+    return buf;
+}
+
+std::string Narrow(std::u16string_view s) {
+    std::string out;
+    for (char16_t c : s) {
+        if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            char buf[12];
+            std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(c));
+            out += buf;
+        }
+    }
+    return out;
+}
+
+std::u16string Widen(std::string_view s) { return std::u16string(s.begin(), s.end()); }
+
+bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+
+TFormatSettings WithSeparator(char16_t s) {
+    TFormatSettings f;
+    f.DecimalSeparator = s;
+    return f;
+}
+
+// ------------------------------------------------------------------ parsing
+
+struct ParseCase {
+    const char* name;
+    std::u16string text;
+    char16_t separator;
+    std::optional<long double> value;  // nothing: the parse fails
+};
+
+class ParseTable : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseTable, GivesTheValueOrTheFailureQuotingTheText) {
+    const ParseCase& c = GetParam();
+    const TFormatSettings format = WithSeparator(c.separator);
+    if (c.value) {
+        const long double v = StrToFloat(c.text, format);
+        EXPECT_TRUE(SameBits(v, *c.value)) << "got " << Hex(v) << ", want " << Hex(*c.value);
+    } else {
+        try {
+            const long double v = StrToFloat(c.text, format);
+            ADD_FAILURE() << "parsed as " << Hex(v);
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message(), u"'" + c.text + u"' is not a valid floating point value")
+                << Narrow(e.Message());
+        }
+    }
+}
+
+const std::optional<long double> kFails;
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseTable,
+    testing::Values(
+        ParseCase{"TrailingZerosOfTheFractionCount", u"1.00", u'.', 1.0L},
+        ParseCase{"TheEmptyTextFails", u"", u'.', kFails},
+        ParseCase{"ASignAloneFails", u"-", u'.', kFails},
+        ParseCase{"APlusAloneFails", u"+", u'.', kFails},
+        ParseCase{"OnlyBlanksFail", u"   ", u'.', kFails},
+        ParseCase{"BlanksAroundTheNumberAreSkipped", u"  12 ", u'.', 12.0L},
+        ParseCase{"ATabIsNotABlank", u"\t12", u'.', kFails},
+        ParseCase{"ANoBreakSpaceIsNotABlank", u"\u00A012", u'.', kFails},
+        ParseCase{"APlusSignIsTaken", u"+5", u'.', 5.0L},
+        ParseCase{"MinusZeroIsNegativeZero", u"-0", u'.', -0.0L},
+        ParseCase{"TheSeparatorAloneIsZero", u".", u'.', 0.0L},
+        ParseCase{"ASignAndTheSeparatorIsZero", u"-.", u'.', -0.0L},
+        ParseCase{"ASeparatorMayEndTheDigits", u"5.", u'.', 5.0L},
+        ParseCase{"ASeparatorMayStartTheDigits", u".5", u'.', 0.5L},
+        ParseCase{"AnExponentLetterWithoutDigitsIsExponentZero", u"1e", u'.', 1.0L},
+        ParseCase{"AnExponentSignWithoutDigitsIsExponentZero", u"1E+", u'.', 1.0L},
+        ParseCase{"AMinusExponentSignWithoutDigitsIsExponentZero", u"1e-", u'.', 1.0L},
+        ParseCase{"APositiveExponentScales", u"2e3", u'.', 2000.0L},
+        ParseCase{"ANegativeExponentScales", u"2E-3", u'.', 0.002L},
+        ParseCase{"AnExponentNeedsDigitsBeforeIt", u"e5", u'.', kFails},
+        ParseCase{"ABlankBeforeTheExponentFails", u"1 e5", u'.', kFails},
+        ParseCase{"ABlankAfterTheSignFails", u"- 5", u'.', kFails},
+        ParseCase{"ACommaIsNotTheSeparatorHere", u"1,5", u'.', kFails},
+        ParseCase{"GroupingIsNotAccepted", u"1,000", u'.', kFails},
+        ParseCase{"ABlankInsideTheNumberFails", u"1 000", u'.', kFails},
+        ParseCase{"HexadecimalIsNotAccepted", u"0x10", u'.', kFails},
+        ParseCase{"ACurrencySignIsNotAccepted", u"$10", u'.', kFails},
+        ParseCase{"InfinityIsNotAWord", u"INF", u'.', kFails},
+        ParseCase{"NotANumberIsNotAWord", u"NAN", u'.', kFails},
+        ParseCase{"AFractionalExponentFails", u"1e5.5", u'.', kFails},
+        ParseCase{"TwoSeparatorsFail", u"1..2", u'.', kFails},
+        ParseCase{"TwoSignsFail", u"--1", u'.', kFails},
+        ParseCase{"MixedSignsFail", u"+-1", u'.', kFails},
+        ParseCase{"ExponentLeadingZerosAreDigits", u"1e00000000001", u'.', 10.0L},
+        ParseCase{"AnExponentOf500IsTakenWhole", u"1e0500", u'.', 1e500L},
+        ParseCase{"TheLargestPowerOfTenParses", u"1e4932", u'.', 1e4932L},
+        ParseCase{"APowerBeyondTheExtendedRangeFails", u"1e4933", u'.', kFails},
+        ParseCase{"TheLargestExponentTakenStillOverflows", u"1e4999", u'.', kFails},
+        ParseCase{"AFourthExponentDigitIsLeftOver", u"1e5000", u'.', kFails},
+        ParseCase{"AFourthNegativeExponentDigitIsLeftOver", u"1e-5000", u'.', kFails},
+        ParseCase{"APowerBelowTheRangeIsZero", u"1e-4999", u'.', 0.0L},
+        ParseCase{"DigitsThatOverflowBeforeTheExponentFail", u"1" + std::u16string(4933, u'0') + u"e-10", u'.',
+                  kFails},
+        ParseCase{"AScaleOfMinus5120IsZeroWithoutAnyStep", u"1e-" + std::u16string(u"4999") + u"0", u'.', kFails},
+        ParseCase{"ManyFractionDigitsScaleToZero", u"0." + std::u16string(6000, u'0') + u"1", u'.', 0.0L},
+        ParseCase{"ManyFractionDigitsStillScale", u"0." + std::u16string(30, u'0') + u"15", u'.', 1.5e-31L},
+        ParseCase{"ASubnormalResultIsKept", u"1e-4940", u'.', 1e-4940L},
+        ParseCase{"ANulCodeUnitFails", std::u16string{u'1', u'\0', u'2'}, u'.', kFails},
+        ParseCase{"ALoneSurrogateFails", std::u16string{u'1', char16_t(0xD800)}, u'.', kFails},
+        ParseCase{"FullWidthDigitsAreNotDigits", u"\uFF11", u'.', kFails},
+        ParseCase{"TheCommaSeparatorReadsAFraction", u"1,5", u',', 1.5L},
+        ParseCase{"TheDotFailsWhenTheSeparatorIsAComma", u"1.5", u',', kFails},
+        ParseCase{"TheCommaSeparatorAloneIsZero", u",", u',', 0.0L}),
+    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+
+// --------------------------------------------------------------- formatting
+
+struct FormatCase {
+    const char* name;
+    long double value;
+    char16_t separator;
+    const char16_t* text;
+};
+
+class FormatTable : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatTable, WritesFifteenSignificantDigits) {
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(Narrow(FloatToStr(c.value, WithSeparator(c.separator))), Narrow(c.text)) << Hex(c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatTable,
+    testing::Values(
+        FormatCase{"ZeroIsZero", 0.0L, u'.', u"0"},
+        FormatCase{"NegativeZeroIsZero", -0.0L, u'.', u"0"},
+        FormatCase{"AWholeNumberHasNoSeparator", 1000.0L, u'.', u"1000"},
+        FormatCase{"AHalf", 0.5L, u'.', u"0.5"},
+        FormatCase{"OneThirdRoundsDown", 1.0L / 3, u'.', u"0.333333333333333"},
+        FormatCase{"TwoThirdsRoundUp", 2.0L / 3, u'.', u"0.666666666666667"},
+        FormatCase{"TheSmallestPlainValue", 0.0001L, u'.', u"0.0001"},
+        FormatCase{"PlainWithLeadingZeros", 0.00012345L, u'.', u"0.00012345"},
+        FormatCase{"BelowOneTenThousandthIsScientific", 0.00001L, u'.', u"1E-5"},
+        FormatCase{"FifteenDigitsStayPlain", 123456789012345.0L, u'.', u"123456789012345"},
+        FormatCase{"AnExactHalfAtTheFifteenthDigitGoesUp", 123456789012344.5L, u'.', u"123456789012345"},
+        FormatCase{"RoundingUpCanReachTenToTheFifteen", 999999999999999.5L, u'.', u"1E15"},
+        FormatCase{"TenToTheFifteenIsScientific", 1e15L, u'.', u"1E15"},
+        FormatCase{"SixteenDigitsAreRounded", 1234567890123456.0L, u'.', u"1.23456789012346E15"},
+        FormatCase{"RoundingUpCanReachOneTenThousandth", 0.000099999999999999995L, u'.', u"0.0001"},
+        FormatCase{"ANegativeValueHasAMinus", -1.524L, u'.', u"-1.524"},
+        FormatCase{"BeyondTheDoubleRange", 1e313L, u'.', u"1E313"},
+        FormatCase{"ANegativeExponent", 9.98e-206L, u'.', u"9.98E-206"},
+        FormatCase{"TheLargestExtended", 0xf.fffffffffffffffp+16380L, u'.', u"1.18973149535723E4932"},
+        FormatCase{"TheSmallestNormalExtended", 0x8p-16385L, u'.', u"3.36210314311209E-4932"},
+        FormatCase{"BelowTheSmallestNormalIsZero", 0x8p-16386L, u'.', u"0"},
+        FormatCase{"ANegativeSubnormalIsZero", -0x8p-16390L, u'.', u"0"},
+        FormatCase{"Infinity", HUGE_VALL, u'.', u"INF"},
+        FormatCase{"NegativeInfinity", -HUGE_VALL, u'.', u"-INF"},
+        FormatCase{"NotANumber", std::numeric_limits<long double>::quiet_NaN(), u'.', u"NAN"},
+        FormatCase{"TheCommaSeparatorIsWritten", 25.4L, u',', u"25,4"},
+        FormatCase{"TheCommaSeparatorInScientific", 1.5e-7L, u',', u"1,5E-7"}),
+    [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+
+// The examples written in numbertext.h, so that the comments cannot go stale.
+TEST(NumberText, HeaderExamplesHold) {
+    const TFormatSettings dot = WithSeparator(u'.'), comma = WithSeparator(u',');
+    EXPECT_EQ(StrToFloat(u"  12 ", dot), 12.0L);
+    EXPECT_EQ(StrToFloat(u"1e", dot), 1.0L);
+    EXPECT_TRUE(SameBits(StrToFloat(u"-.", dot), -0.0L));
+    EXPECT_EQ(StrToFloat(u"1e0500", dot), 1e500L);
+    for (const char16_t* bad : {u"1e4933", u"1e5000", u"1 e5", u"\t12", u""})
+        EXPECT_THROW(StrToFloat(bad, dot), EConvertError) << Narrow(bad);
+    EXPECT_EQ(StrToFloat(u"1,5", comma), 1.5L);
+    EXPECT_THROW(StrToFloat(u"1.5", comma), EConvertError);
+
+    EXPECT_EQ(FloatToStr(1000.0L, dot), u"1000");
+    EXPECT_EQ(FloatToStr(0.0001L, dot), u"0.0001");
+    EXPECT_EQ(FloatToStr(0.00001L, dot), u"1E-5");
+    EXPECT_EQ(FloatToStr(1e15L, dot), u"1E15");
+    EXPECT_EQ(FloatToStr(123456789012344.5L, dot), u"123456789012345");
+    EXPECT_EQ(FloatToStr(999999999999999.5L, dot), u"1E15");
+    EXPECT_EQ(FloatToStr(-1.524L, dot), u"-1.524");
+    EXPECT_EQ(FloatToStr(0x8p-16390L, dot), u"0");
+    EXPECT_EQ(FloatToStr(HUGE_VALL, dot), u"INF");
+
+    const EighteenDigits d = DecimalDigits(25.4L);
+    EXPECT_EQ(d.Digits, 254000000000000000u);
+    EXPECT_EQ(d.Exponent, 2);
+}
+
+// ------------------------------------------------------------ the separator
+
+TEST(NumberText, SeparatorFromTheLocaleIsOneCodeUnitOrTheDot) {
+    EXPECT_EQ(DecimalSeparatorFromLocale(","), u',');
+    EXPECT_EQ(DecimalSeparatorFromLocale("."), u'.');
+    EXPECT_EQ(DecimalSeparatorFromLocale("\xD9\xAB"), u'\u066B');      // Arabic decimal separator
+    EXPECT_EQ(DecimalSeparatorFromLocale(""), u'.');                   // empty
+    EXPECT_EQ(DecimalSeparatorFromLocale(nullptr), u'.');
+    EXPECT_EQ(DecimalSeparatorFromLocale(",,"), u'.');                 // two characters
+    EXPECT_EQ(DecimalSeparatorFromLocale("\xF0\x9F\x98\x80"), u'.');  // needs two code units
+    EXPECT_EQ(DecimalSeparatorFromLocale("\xC0\xAC"), u'.');          // overlong ","
+    EXPECT_EQ(DecimalSeparatorFromLocale("\xD9"), u'.');              // cut short
+    EXPECT_EQ(DecimalSeparatorFromLocale("\xED\xA0\x80"), u'.');      // a surrogate
+}
+
+TEST(NumberText, GetFormatSettingsFollowsTheEnvironmentAndLeavesTheCLocale) {
+    const TFormatSettings saved = FormatSettings;
+    const char* old = std::getenv("LC_ALL");
+    const std::string oldAll = old ? old : "";
+    setenv("LC_ALL", "C", 1);
+    FormatSettings.DecimalSeparator = u',';
+    GetFormatSettings();
+    EXPECT_EQ(FormatSettings.DecimalSeparator, u'.');
+    EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+    if (old)
+        setenv("LC_ALL", oldAll.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+    FormatSettings = saved;
+}
+
+// ------------------------------------------------- floating-point environment
+
+struct FpState {
+    std::uint16_t control;
+    std::uint16_t flags;
+    std::uint32_t mxcsr;
+};
+
+FpState ReadState() {
+    std::fenv_t env;
+    std::fegetenv(&env);
+    std::fesetenv(&env);  // fegetenv masks x87 exceptions on the way
+    return {env.__control_word, static_cast<std::uint16_t>(env.__status_word & 0x3F), env.__mxcsr};
+}
+
+struct Environment {
+    const char* name;
+    void (*enter)();
+};
+
+// Each parse, format and conversion must leave the caller's state exactly as
+// it was, and compute the same digits whatever that state is.
+class FloatingPointEnvironment : public testing::TestWithParam<Environment> {
+protected:
+    void SetUp() override {
+        std::fegetenv(&saved_);
+        std::feclearexcept(FE_ALL_EXCEPT);
+    }
+    void TearDown() override { std::fesetenv(&saved_); }
+
+private:
+    std::fenv_t saved_;
+};
+
+TEST_P(FloatingPointEnvironment, IsUnchangedAndDoesNotChangeTheResults) {
+    const TFormatSettings dot = WithSeparator(u'.');
+    const std::u16string texts[] = {u"1.5", u"0.1", u"1e4933", u"abc", u"1e-4999", u"1e4932", u"1e-4940"};
+    // Reference results under the start-up state.
+    std::vector<std::optional<long double>> expected;
+    for (const auto& t : texts) {
+        try {
+            expected.push_back(StrToFloat(t, dot));
+        } catch (const EConvertError&) {
+            expected.push_back(std::nullopt);
+        }
+    }
+    const std::u16string third = FloatToStr(1.0L / 3, dot);
+
+    GetParam().enter();
+    const FpState before = ReadState();
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        std::optional<long double> got;
+        try {
+            got = StrToFloat(texts[i], dot);
+        } catch (const EConvertError&) {
+        }
+        const FpState after = ReadState();
+        EXPECT_EQ(after.control, before.control) << Narrow(texts[i]);
+        EXPECT_EQ(after.flags, before.flags) << Narrow(texts[i]);
+        EXPECT_EQ(after.mxcsr, before.mxcsr) << Narrow(texts[i]);
+        ASSERT_EQ(got.has_value(), expected[i].has_value()) << Narrow(texts[i]);
+        if (got) {
+            EXPECT_TRUE(SameBits(*got, *expected[i])) << Narrow(texts[i]) << ": " << Hex(*got);
+        }
+    }
+    const std::u16string formatted = FloatToStr(1.0L / 3, dot);
+    EXPECT_THROW(ConvertUnits(LinearUnits, u"1E308", 3, 0, dot), EOverflow);
+    const std::u16string converted = ConvertUnits(PressureUnits, u"1.0", 4, 2, dot).ResultText;
+    const FpState after = ReadState();
+    std::feclearexcept(FE_ALL_EXCEPT);
+    ::fedisableexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(after.control, before.control);
+    EXPECT_EQ(after.flags, before.flags);
+    EXPECT_EQ(after.mxcsr, before.mxcsr);
+    EXPECT_EQ(formatted, third);
+    EXPECT_EQ(converted, u"51.715124026073");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CallerStates, FloatingPointEnvironment,
+    testing::Values(
+        Environment{"StartUpState", [] { SetFloatingPointState(); }},
+        Environment{"FlagsAlreadyRaised",
+                    [] {
+                        SetFloatingPointState();
+                        std::feraiseexcept(FE_INEXACT | FE_UNDERFLOW | FE_DIVBYZERO);
+                    }},
+        Environment{"DoublePrecisionRoundingUpward",
+                    [] {
+                        std::uint16_t cw = 0x037F & ~0x0300;  // 53-bit significand
+                        cw |= 0x0200;
+                        __asm__ volatile("fldcw %0" : : "m"(cw));
+                        std::fesetround(FE_UPWARD);
+                    }},
+        Environment{"OverflowAndInvalidTrapsUnmasked",
+                    [] {
+                        SetFloatingPointState();
+                        ::feenableexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO);
+                    }}),
+    [](const testing::TestParamInfo<Environment>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------- exactness, by integers
+
+// Non-negative whole numbers of any size, just enough to compare exactly.
+class Big {
+public:
+    explicit Big(std::uint64_t v = 0) {
+        if (v) w_.push_back(static_cast<std::uint32_t>(v));
+        if (v >> 32) w_.push_back(static_cast<std::uint32_t>(v >> 32));
+    }
+    Big& Mul(std::uint32_t m) {
+        std::uint64_t carry = 0;
+        for (auto& x : w_) {
+            carry += static_cast<std::uint64_t>(x) * m;
+            x = static_cast<std::uint32_t>(carry);
+            carry >>= 32;
+        }
+        if (carry) w_.push_back(static_cast<std::uint32_t>(carry));
+        Trim();
+        return *this;
+    }
+    Big& Add(std::uint32_t a) {
+        std::uint64_t carry = a;
+        for (std::size_t i = 0; carry && i < w_.size(); ++i) {
+            carry += w_[i];
+            w_[i] = static_cast<std::uint32_t>(carry);
+            carry >>= 32;
+        }
+        if (carry) w_.push_back(static_cast<std::uint32_t>(carry));
+        return *this;
+    }
+    Big& MulPow10(int n) {
+        for (; n >= 9; n -= 9) Mul(1000000000u);
+        while (n-- > 0) Mul(10);
+        return *this;
+    }
+    Big& Shl(int n) {
+        for (; n >= 31; n -= 31) Mul(1u << 31);
+        if (n > 0) Mul(1u << n);
+        return *this;
+    }
+    friend int Compare(const Big& a, const Big& b) {
+        if (a.w_.size() != b.w_.size()) return a.w_.size() < b.w_.size() ? -1 : 1;
+        for (std::size_t i = a.w_.size(); i-- > 0;)
+            if (a.w_[i] != b.w_[i]) return a.w_[i] < b.w_[i] ? -1 : 1;
+        return 0;
+    }
+
+private:
+    void Trim() {
+        while (!w_.empty() && w_.back() == 0) w_.pop_back();
+    }
+    std::vector<std::uint32_t> w_;
+};
+
+// A positive normal extended as q * 2^s with 2^63 <= q < 2^64.
+void Split(long double v, std::uint64_t& q, int& s) {
+    int e;
+    const long double f = std::frexp(v, &e);
+    q = static_cast<std::uint64_t>(std::ldexp(f, 64));
+    s = e - 64;
+}
+
+// Compares a * 2^as with b * 2^bs.
+int CompareScaled(Big a, int as, Big b, int bs) {
+    const int low = std::min(as, bs);
+    a.Shl(as - low);
+    b.Shl(bs - low);
+    return Compare(a, b);
+}
+
+// With N below 10^19 and |k| at most 27 only the last step rounds, so the
+// parse must give the correctly rounded value of N * 10^k.
+TEST(NumberTextExactness, ShortDecimalsParseCorrectlyRounded) {
+    std::mt19937_64 random(20240601);
+    const TFormatSettings dot = WithSeparator(u'.');
+    for (int i = 0; i < 3000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 19);
+        std::uint64_t n = 0;
+        std::string text;
+        for (int d = 0; d < digits; ++d) {
+            const int digit = static_cast<int>(random() % 10);
+            n = n * 10 + digit;
+            text += static_cast<char>('0' + digit);
+        }
+        if (n == 0) continue;
+        const int k = static_cast<int>(random() % 55) - 27;
+        // Some of the digits go after the separator; the exponent makes up for them.
+        const int fraction = static_cast<int>(random() % (digits + 1));
+        text.insert(text.size() - fraction, ".");
+        text += "e" + std::to_string(k + fraction);
+        const long double v = StrToFloat(Widen(text), dot);
+
+        // The exact value is num / 10^-k (k < 0) or num; v = q * 2^s must lie
+        // within half a unit of it (a quarter below when q is 2^63, where the
+        // spacing halves), a tie going to the even q. Times 4 * den, all whole:
+        //   (4q - 2 or 4q - 1) * den * 2^s <= 4 * num <= (4q + 2) * den * 2^s
+        Big num(n);
+        if (k > 0) num.MulPow10(k);
+        num.Shl(2);
+        std::uint64_t q;
+        int s;
+        Split(v, q, s);
+        const bool bottom = q == (1ull << 63);
+        Big low = Big(q - 1).Mul(4).Add(bottom ? 3 : 2);
+        Big high = Big(q).Mul(4).Add(2);
+        if (k < 0) {
+            low.MulPow10(-k);
+            high.MulPow10(-k);
+        }
+        const int lowCmp = CompareScaled(low, s, num, 0);
+        const int highCmp = CompareScaled(num, 0, high, s);
+        const bool even = (q & 1) == 0;
+        EXPECT_TRUE(lowCmp < 0 || (lowCmp == 0 && (even || bottom))) << text << " -> " << Hex(v);
+        EXPECT_TRUE(highCmp < 0 || (highCmp == 0 && even)) << text << " -> " << Hex(v);
+    }
+}
+
+// DecimalDigits must find the exponent E exactly and D within one unit of
+// x * 10^(18 - E); the powers of ten themselves and their neighbours are the
+// values where a guessed exponent goes wrong.
+TEST(NumberTextExactness, EighteenDigitsAreExact) {
+    std::mt19937_64 random(777);
+    std::vector<long double> values;
+    for (int i = 0; i < 300; ++i) {
+        const long double x = std::ldexp(static_cast<long double>(random() | (1ull << 63)),
+                                         static_cast<int>(random() % 6000) - 3000 - 63);
+        values.push_back(x);
+    }
+    for (int i = 0; i < 60; ++i) {
+        const int n = static_cast<int>(random() % 9863) - 4931;
+        const std::string text = "1e" + std::to_string(n);
+        const long double p = std::strtold(text.c_str(), nullptr);
+        values.push_back(p);
+        values.push_back(std::nextafter(p, 0.0L));
+        values.push_back(std::nextafter(p, HUGE_VALL));
+    }
+    for (int n = -45; n <= 45; ++n) {
+        const long double p = std::strtold(("1e" + std::to_string(n)).c_str(), nullptr);
+        values.insert(values.end(), {p, std::nextafter(p, 0.0L), std::nextafter(p, HUGE_VALL)});
+    }
+
+    for (const long double x : values) {
+        if (!(x >= std::numeric_limits<long double>::min()) || !(x <= std::numeric_limits<long double>::max()))
+            continue;
+        const EighteenDigits d = DecimalDigits(x);
+        ASSERT_GE(d.Digits, 100000000000000000u) << Hex(x);
+        ASSERT_LT(d.Digits, 1000000000000000000u) << Hex(x);
+        std::uint64_t q;
+        int s;
+        Split(x, q, s);
+        const int p = 18 - d.Exponent;
+        // x * 10^p against D - 1 and D + 1, and x against 10^(E-1) and 10^E.
+        auto compareWith = [&](std::uint64_t whole, int power) {  // x vs whole * 10^power
+            Big left(q), right(whole);
+            if (power >= 0)
+                right.MulPow10(power);
+            else
+                left.MulPow10(-power);
+            return CompareScaled(left, s, right, 0);
+        };
+        // Just below a power of ten D may round up to 10^18 and become 10^17, E + 1.
+        if (d.Digits != 100000000000000000u) {
+            EXPECT_GE(compareWith(1, d.Exponent - 1), 0) << Hex(x) << " E=" << d.Exponent;
+        }
+        EXPECT_LT(compareWith(1, d.Exponent), 0) << Hex(x) << " E=" << d.Exponent;
+        EXPECT_GE(compareWith(d.Digits - 1, -p), 0) << Hex(x) << " D=" << d.Digits;
+        EXPECT_LE(compareWith(d.Digits + 1, -p), 0) << Hex(x) << " D=" << d.Digits;
+    }
+}
+
+}  // namespace
+}  // namespace kx
