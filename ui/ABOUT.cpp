@@ -1,5 +1,72 @@
 #include "ui/ABOUT.h"
 
+#include <QFrame>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
 TAboutBox* AboutBox = nullptr;
 
-TAboutBox::TAboutBox() : kx::Form(kx::Placement::ScreenCenter) {}
+namespace {
+
+// A label that sizes itself to its text, as the box lays them out.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                  int height) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(left, top, width, height);
+    label->adjustSize();
+    return label;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox() : kx::Form(kx::Placement::ScreenCenter) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About"));
+    // A fixed dialog frame whose title bar has only a close button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(kx::WindowFont(QStringLiteral("MS Sans Serif"), 11));
+    QPalette black = palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    setPalette(black);
+    SetClientSize(298, 218);
+    setFixedSize(298, 218);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setGeometry(8, 8, 281, 161);
+    Panel1->setFocusPolicy(Qt::NoFocus);
+
+    ProgramIcon = new QLabel(Panel1);  // no picture
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(8, 8, 65, 57);
+
+    ProductName = MakeLabel(Panel1, "ProductName", QStringLiteral("Kestrix Calculations"), 88, 16, 83, 13);
+    Version = MakeLabel(Panel1, "Version", QStringLiteral("Version 0.1"), 88, 40, 53, 13);
+    Copyright = MakeLabel(Panel1, "Copyright", QStringLiteral("Copyright (C) 2026 Kestrix Calculations"), 8, 80,
+                          213, 13);
+    // Word-wrapped: keeps its width and grows in height.
+    Comments = new QLabel(QStringLiteral("Comments"), Panel1);
+    Comments->setObjectName(QStringLiteral("Comments"));
+    Comments->setTextFormat(Qt::PlainText);
+    Comments->setWordWrap(true);
+    Comments->setGeometry(8, 104, 49, 13);
+    Comments->resize(49, std::max(13, Comments->heightForWidth(49)));
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(120, 178, 65, 33);
+    OKButton->setDefault(true);
+    kx::On(OKButton, &QPushButton::clicked, this, [this] { SetModalResult(kx::mrOk); });
+
+    // Only the button takes the focus, and has it when the box opens.
+    OKButton->setFocus();
+    OnShow = [this] { OKButton->setFocus(); };
+}
+
+TAboutBox::~TAboutBox() {
+    if (AboutBox == this) AboutBox = nullptr;
+}

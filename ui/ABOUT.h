@@ -1,9 +1,23 @@
 #pragma once
+// The About box: the product's name, version and copyright, closed with OK.
 #include "ui/application.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
 
 class TAboutBox : public kx::Form {
 public:
     TAboutBox();
+    ~TAboutBox() override;
+
+    QFrame* Panel1;
+    QLabel* ProgramIcon;
+    QLabel* ProductName;
+    QLabel* Version;
+    QLabel* Copyright;
+    QLabel* Comments;
+    QPushButton* OKButton;
 };
 
 extern TAboutBox* AboutBox;

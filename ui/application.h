@@ -11,6 +11,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 
 class QMenu;
 class QMenuBar;
+class QMessageBox;
 
 namespace kx {
 
@@ -60,8 +62,7 @@ public:
     template <class T>
     void CreateForm(T*& ref) {
         ref = new T();
-        forms_.push_back(ref);
-        if (!mainForm_) mainForm_ = ref;
+        Track(ref);
         if constexpr (std::is_base_of_v<Form, T>) RunCreateHandler(*ref);
     }
     QWidget* MainForm() const { return mainForm_; }
@@ -95,6 +96,11 @@ public:
     // What shows the report; tests replace it with a recorder.
     using Reporter = std::function<void(QWidget* owner, const QString& caption, const QString& text)>;
     void SetReporter(Reporter reporter);
+    // The default report: a critical message box with one OK button, its text
+    // shown literally, every program window disabled while it is shown.
+    static std::unique_ptr<QMessageBox> MakeFailureBox(QWidget* owner, const QString& caption,
+                                                       const QString& text);
+    static void ShowFailureBox(QWidget* owner, const QString& caption, const QString& text);
     // What runs a modal showing until the modal result is set; tests replace
     // it so that nothing blocks. Returns the modal result.
     using ModalLoop = std::function<int(Form& form)>;
@@ -107,12 +113,16 @@ protected:
     bool event(QEvent* e) override;  // re-reads the number format on a locale change
 
 private:
+    // Remembers a created window; one deleted early (by a test) is forgotten.
+    void Track(QWidget* form);
+    void DestroyForms();
     void RunCreateHandler(Form& form);
     void HandleUnknownException() noexcept;
 
     QString title_;
     std::vector<QWidget*> forms_;
     QWidget* mainForm_ = nullptr;
+    bool running_ = false;  // Run's event loop is on
     Reporter reporter_;
     ModalLoop modalLoop_;
 };
@@ -151,7 +161,7 @@ public:
     void SetModalResult(int result);  // a non-none result ends the modal showing
     void Close();                      // sets cancel
 
-    // Sets the client area in 96-dpi pixels.
+    // Sets the client area in 96-dpi pixels (a fixed frame is set apart).
     void SetClientSize(int width, int height);
 
 protected:

@@ -23,6 +23,10 @@ protected:
         app().SetReporter([this](QWidget* owner, const QString& caption, const QString& text) {
             reports.push_back({owner, caption, text});
         });
+        ExpectNoModal();
+    }
+
+    static void ExpectNoModal() {
         app().SetModalLoop([](kx::Form& form) {
             ADD_FAILURE() << "unexpected modal showing of " << form.objectName().toStdString();
             return kx::mrCancel;
@@ -43,7 +47,7 @@ protected:
             return shown.ModalResult() != kx::mrNone ? shown.ModalResult() : result;
         });
         int result = form.ShowModal();
-        SetUp();  // back to the strict loop; keeps the recorded reports
+        ExpectNoModal();
         return result;
     }
 

@@ -2,6 +2,8 @@
 // object whose failure report and modal loop each test replaces.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "core/numbertext.h"
 #include "ui/application.h"
 
@@ -10,5 +12,11 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     kx::SetFloatingPointState();
     kx::Application app(argc, argv);
+    // Until a fixture installs its recorder, nothing may block: a report made
+    // outside a test (a window built in a static, say) is printed instead.
+    app.SetReporter([](QWidget*, const QString& caption, const QString& text) {
+        std::fprintf(stderr, "failure report outside a test: %s: %s\n", qPrintable(caption), qPrintable(text));
+    });
+    app.SetModalLoop([](kx::Form&) { return kx::mrCancel; });
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,466 @@
+// The application layer: title, failure report, modal showing, placement,
+// access keys and help requests.
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <stdexcept>
+
+#include "tests/ui/fixture.h"
+
+namespace {
+
+struct TitleCase {
+    const char* path;
+    const char* title;
+};
+
+TEST(ApplicationTitle, FileNameCutAtFirstDotRestLowerCase) {
+    const TitleCase cases[] = {
+        {"ABC.Tool.exe", "Abc"},
+        {"/usr/local/bin/KestrixCalcs", "Kestrixcalcs"},
+        {"C:\\Programs\\SOFT.START.EXE", "Soft"},
+        {"/opt/v1.2/mIXed", "mixed"},  // a dot in a folder does not count
+        {"kestrix", "kestrix"},         // the first character keeps its case
+        {"x", "x"},
+        {".hidden", ""},
+    };
+    for (const TitleCase& c : cases)
+        EXPECT_EQ(kx::Application::TitleFromFileName(QString::fromUtf8(c.path)), QString::fromUtf8(c.title))
+            << c.path;
+}
+
+struct ReportTextCase {
+    const char16_t* message;
+    const char16_t* shown;
+};
+
+TEST(ReportText, FullStopOnlyAfterCharactersAboveIt) {
+    const ReportTextCase cases[] = {
+        {u"Bad value", u"Bad value."},
+        {u"Value 12", u"Value 12."},
+        {u"Why?", u"Why?."},
+        {u"Note:", u"Note:."},
+        {u"a/", u"a/."},  // U+002F is just above "."
+        {u"Done.", u"Done."},
+        {u"Stop!", u"Stop!"},
+        {u"(x)", u"(x)"},
+        {u"a,", u"a,"},
+        {u"a-", u"a-"},
+        {u"trailing ", u"trailing "},
+        {u"'quoted\"", u"'quoted\""},
+        {u"Grüße", u"Grüße."},
+        {u"", u""},
+    };
+    for (const ReportTextCase& c : cases)
+        EXPECT_EQ(kx::Application::ReportText(QString::fromUtf16(c.message)), QString::fromUtf16(c.shown))
+            << QString::fromUtf16(c.message).toStdString();
+}
+
+using FailureReport = UiTest;
+
+TEST_F(FailureReport, DispatchReportsWithTitleAsCaptionAndGoesOn) {
+    bool after = false;
+    app().Dispatch([] { throw kx::Failure(u"'1,5' is not a valid floating point value"); });
+    app().Dispatch([] { throw std::runtime_error("plain library failure"); });
+    app().Dispatch([] { throw 42; });
+    app().Dispatch([&] { after = true; });
+
+    ASSERT_EQ(reports.size(), 3u);
+    for (const Report& r : reports) EXPECT_EQ(r.caption, app().Title());
+    EXPECT_EQ(reports[0].text, "'1,5' is not a valid floating point value.");
+    EXPECT_EQ(reports[1].text, "plain library failure.");
+    EXPECT_FALSE(reports[2].text.isEmpty());
+    EXPECT_TRUE(after);
+}
+
+TEST_F(FailureReport, MessageKeepsUtf16Text) {
+    app().Dispatch([] { throw kx::Failure(u"\u00B0C \u2126 \U0001F600"); });
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].text, QString::fromUtf16(u"\u00B0C \u2126 \U0001F600."));
+}
+
+TEST_F(FailureReport, OwnerIsTheActiveWindow) {
+    app().Dispatch([] { throw kx::Failure(u"none active"); });
+    QWidget window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    app().Dispatch([] { throw kx::Failure(u"one active"); });
+
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].owner, nullptr);
+    EXPECT_EQ(reports[1].owner, &window);
+}
+
+TEST_F(FailureReport, ClosesAnOpenMenuFirst) {
+    QWidget window;
+    window.show();
+    QMenu menu(&window);
+    menu.addAction("Entry");
+    bool menuOpenWhenReported = true;
+    app().SetReporter([&](QWidget*, const QString&, const QString&) {
+        menuOpenWhenReported = QApplication::activePopupWidget() != nullptr;
+    });
+    menu.popup(window.geometry().center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+
+    app().Dispatch([] { throw kx::Failure(u"x"); });
+    EXPECT_FALSE(menuOpenWhenReported);
+    EXPECT_FALSE(menu.isVisible());
+}
+
+// Failures that escape an event handler outside any handler connected by the
+// layer are still caught at the event's dispatch.
+class Throwing : public QObject {
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) throw kx::Failure(u"from an event");
+        return QObject::event(e);
+    }
+};
+
+TEST_F(FailureReport, EventHandlerFailureCaughtAtDispatch) {
+    Throwing target;
+    QEvent sent(QEvent::User);
+    QCoreApplication::sendEvent(&target, &sent);
+    QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ReportTexts(), QStringList({"from an event.", "from an event."}));
+}
+
+TEST_F(FailureReport, SignalHandlerFailureCaughtAtDispatch) {
+    QPushButton button;
+    int ran = 0;
+    kx::On(&button, &QPushButton::clicked, &button, [&] {
+        ++ran;
+        throw kx::Failure(u"from a click");
+    });
+    button.click();
+    button.click();
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(ReportTexts(), QStringList({"from a click.", "from a click."}));
+}
+
+class FailsOnCreate : public kx::Form {
+public:
+    FailsOnCreate() : kx::Form(kx::Placement::ScreenCenter) {
+        OnCreate = [] { throw kx::Failure(u"creation failed"); };
+    }
+};
+
+TEST_F(FailureReport, CreationHandlerFailureReportedAndStartUpGoesOn) {
+    FailsOnCreate* failing = nullptr;
+    QWidget* next = nullptr;
+    app().CreateForm(failing);
+    app().CreateForm(next);
+    ASSERT_NE(failing, nullptr);
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(failing->isVisible());
+    EXPECT_EQ(ReportTexts(), QStringList({"creation failed."}));
+    delete next;
+    delete failing;
+}
+
+TEST_F(FailureReport, LocaleChangeRereadsNumberFormat) {
+    kx::GetFormatSettings();
+    const char16_t expected = kx::FormatSettings.DecimalSeparator;
+    kx::FormatSettings.DecimalSeparator = u'#';
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&app(), &change);
+    EXPECT_EQ(kx::FormatSettings.DecimalSeparator, expected);
+}
+
+TEST(FailureBox, CriticalPlainTextOneOkApplicationModal) {
+    std::unique_ptr<QMessageBox> box = kx::Application::MakeFailureBox(nullptr, "Abc", "<b>x</b> & <i>y");
+    EXPECT_EQ(box->windowTitle(), "Abc");
+    EXPECT_EQ(box->text(), "<b>x</b> & <i>y");
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+    EXPECT_EQ(box->buttons().size(), 1);
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    // What is drawn: the label shows the markup literally.
+    auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+}
+
+TEST(FailureBox, DefaultReportBlocksOtherWindowsAndGivesFocusBack) {
+    QWidget window;
+    QPushButton second("b", &window);
+    QPushButton first("a", &window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    second.setFocus();
+
+    bool windowBlocked = false;
+    QString shownText;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        windowBlocked = QApplication::activeModalWidget() != &window;
+        shownText = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    kx::Application::ShowFailureBox(&window, "Abc", "<b>x");
+    EXPECT_TRUE(windowBlocked);
+    EXPECT_EQ(shownText, "<b>x");
+    QTRY_COMPARE(QApplication::focusWidget(), &second);
+}
+
+// A window that records its handlers.
+class Probe : public kx::Form {
+public:
+    explicit Probe(kx::Placement rule = kx::Placement::ScreenCenter) : kx::Form(rule) {
+        setObjectName("Probe");
+        SetClientSize(301, 201);
+        OnShow = [this] { ++shown; };
+    }
+    int shown = 0;
+};
+
+using ModalShowing = UiTest;
+
+TEST_F(ModalShowing, ResultsAndHiddenAfterwards) {
+    Probe form;
+    struct Case {
+        const char* how;
+        std::function<int(kx::Form&)> body;
+        int result;
+    };
+    const Case cases[] = {
+        {"modal result set", [](kx::Form& f) { f.SetModalResult(kx::mrOk); return kx::mrNone; }, kx::mrOk},
+        {"Close", [](kx::Form& f) { f.Close(); return kx::mrNone; }, kx::mrCancel},
+        {"title bar close", [](kx::Form& f) { f.close(); return kx::mrNone; }, kx::mrCancel},
+        {"Esc does nothing",
+         [](kx::Form& f) {
+             QTest::keyClick(&f, Qt::Key_Escape);
+             return f.isVisible() && f.ModalResult() == kx::mrNone ? 7 : -1;
+         },
+         7},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShowModalAnd(form, c.body), c.result) << c.how;
+        EXPECT_FALSE(form.isVisible()) << c.how;
+    }
+    EXPECT_EQ(form.shown, 4);
+}
+
+TEST_F(ModalShowing, OtherWindowsDisabledMeanwhileAndActiveWindowBack) {
+    QWidget main;
+    QPushButton a("a", &main);
+    QPushButton b("b", &main);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    b.setFocus();
+    Probe form;
+
+    bool mainDisabled = false;
+    bool formEnabled = false;
+    ShowModalAnd(form, [&](kx::Form& f) {
+        mainDisabled = !main.isEnabled();
+        formEnabled = f.isEnabled();
+        return kx::mrOk;
+    });
+    EXPECT_TRUE(mainDisabled);
+    EXPECT_TRUE(formEnabled);
+    EXPECT_TRUE(main.isEnabled());
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
+    EXPECT_EQ(QApplication::focusWidget(), &b);
+}
+
+TEST_F(ModalShowing, FailureInShowHandlerReportedAndWindowStillShown) {
+    Probe form;
+    form.OnShow = [] { throw kx::Failure(u"in show"); };
+    bool visible = false;
+    ShowModalAnd(form, [&](kx::Form& f) {
+        visible = f.isVisible();
+        return kx::mrOk;
+    });
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(ReportTexts(), QStringList({"in show."}));
+}
+
+TEST_F(ModalShowing, EnterClicksOnlyADefaultButton) {
+    Probe plain;
+    auto* exit = new QPushButton("Exit", &plain);
+    auto* box = new QLineEdit(&plain);
+    kx::On(exit, &QPushButton::clicked, &plain, [&] { plain.Close(); });
+    int result = ShowModalAnd(plain, [&](kx::Form& f) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        return f.ModalResult() == kx::mrNone && f.isVisible() ? 7 : -1;
+    });
+    EXPECT_EQ(result, 7) << "Enter in an edit box of a window without a default button";
+
+    Probe withDefault;
+    auto* ok = new QPushButton("OK", &withDefault);
+    auto* input = new QLineEdit(&withDefault);
+    ok->setDefault(true);
+    kx::On(ok, &QPushButton::clicked, &withDefault, [&] { withDefault.SetModalResult(kx::mrOk); });
+    result = ShowModalAnd(withDefault, [&](kx::Form&) {
+        input->setFocus();
+        QTest::keyClick(input, Qt::Key_Return);
+        return kx::mrNone;
+    });
+    EXPECT_EQ(result, kx::mrOk);
+}
+
+TEST_F(ModalShowing, HelpKeyWalksFromFocusOutwards) {
+    Probe form;
+    auto* group = new QWidget(&form);
+    auto* inside = new QLineEdit(group);
+    auto* outside = new QLineEdit(&form);
+    kx::SetHelpContext(*group, 5);
+
+    ShowModalAnd(form, [&](kx::Form&) {
+        outside->setFocus();
+        QTest::keyClick(outside, Qt::Key_F1);
+        EXPECT_TRUE(reports.empty()) << "no context on the way out from the focused box";
+        inside->setFocus();
+        QTest::keyClick(inside, Qt::Key_F1);
+        return kx::mrOk;
+    });
+    EXPECT_EQ(ReportTexts(), QStringList({"No context-sensitive help installed."}));
+    reports.clear();
+
+    kx::SetHelpContext(*group, 0);
+    kx::SetHelpContext(form, 9);  // the window itself ends the walk
+    ShowModalAnd(form, [&](kx::Form&) {
+        outside->setFocus();
+        QTest::keyClick(outside, Qt::Key_F1);
+        return kx::mrOk;
+    });
+    EXPECT_EQ(ReportTexts(), QStringList({"No context-sensitive help installed."}));
+}
+
+TEST_F(ModalShowing, ClickOnSurfaceOutsideEveryChild) {
+    Probe form;
+    auto* child = new QLabel("label", &form);
+    child->setGeometry(10, 10, 50, 20);
+    int clicks = 0;
+    form.OnClick = [&] { ++clicks; };
+    ShowModalAnd(form, [&](kx::Form& f) {
+        QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(200, 150));
+        QTest::mouseClick(child, Qt::LeftButton, {}, QPoint(5, 5));
+        return kx::mrOk;
+    });
+    EXPECT_EQ(clicks, 1);
+}
+
+// Where a window of `size` lands when centred on `area` inside `desktop`.
+QPoint Centred(const QRect& area, const QSize& size, const QRect& desktop) {
+    return {std::max(area.left() + (area.width() - size.width()) / 2, desktop.left()),
+            std::max(area.top() + (area.height() - size.height()) / 2, desktop.top())};
+}
+
+using Placement = UiTest;
+
+TEST_F(Placement, CentredByRuleDroppingRemainderNeverLeftOrAboveDesktop) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen->virtualGeometry();
+    QMainWindow* created = nullptr;
+    if (!app().MainForm()) app().CreateForm(created);
+    QWidget* main = app().MainForm();
+    main->setGeometry(desktop.left() + 40, desktop.top() + 30, 611, 347);
+
+    struct Case {
+        kx::Placement rule;
+        QRect area;
+        QSize size;
+    };
+    const Case cases[] = {
+        {kx::Placement::DesktopCenter, desktop, {301, 201}},
+        {kx::Placement::ScreenCenter, screen->availableGeometry(), {301, 201}},
+        {kx::Placement::MainFormCenter, main->frameGeometry(), {300, 200}},
+        {kx::Placement::MainFormCenter, main->frameGeometry(), {701, 501}},  // wider than the main window
+        {kx::Placement::ScreenCenter, screen->availableGeometry(), desktop.size() + QSize(101, 51)},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        window.resize(c.size);
+        kx::PlaceWindow(window, c.rule);
+        // The outer size: with the frame, where the platform tells it.
+        const QSize outer = c.size.grownBy(window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins());
+        EXPECT_EQ(window.pos(), Centred(c.area, outer, desktop)) << c.size.width() << "x" << c.size.height();
+    }
+    delete created;
+}
+
+TEST_F(Placement, FirstShowingByRuleThenWhereLastLeft) {
+    Probe form(kx::Placement::ScreenCenter);
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QPoint first;
+    ShowModalAnd(form, [&](kx::Form& f) {
+        first = f.frameGeometry().topLeft();
+        f.move(first + QPoint(37, 23));  // the user moves it
+        return kx::mrOk;
+    });
+    EXPECT_EQ(first, Centred(area, form.frameGeometry().size(), desktop));
+
+    QPoint second;
+    ShowModalAnd(form, [&](kx::Form& f) {
+        second = f.frameGeometry().topLeft();
+        return kx::mrOk;
+    });
+    EXPECT_EQ(second, first + QPoint(37, 23));
+}
+
+struct AccessKeyCase {
+    const char* what;
+    QStringList captions;  // "!" first: a hidden entry
+    QStringList shown;
+};
+
+TEST(AccessKeys, MarkedKeyElseFirstFreeLetterOrDigit) {
+    const AccessKeyCase cases[] = {
+        {"marked keys kept", {"&File", "E&xit"}, {"&File", "E&xit"}},
+        {"unmarked gets its first letter", {"Area", "Linear"}, {"&Area", "&Linear"}},
+        {"first letter taken", {"Power Factor", "Pressure"}, {"&Power Factor", "P&ressure"}},
+        {"marked key already taken", {"&Open", "&Options"}, {"&Open", "O&ptions"}},
+        {"case does not matter", {"soft", "Start", "SETUP"}, {"&soft", "S&tart", "S&ETUP"}},
+        {"digits count, other characters not", {"- 1st", "-- 1x"}, {"- &1st", "-- 1&x"}},
+        {"hidden entries take no key", {"!Save", "Static"}, {"Save", "&Static"}},
+        {"no free character leaves it without a key", {"ab", "ba", "a"}, {"&ab", "&ba", "a"}},
+        {"literal ampersand kept", {"R&&D"}, {"&R&&D"}},
+    };
+    for (const AccessKeyCase& c : cases) {
+        QMenu menu;
+        QList<QAction*> actions;
+        for (QString caption : c.captions) {
+            bool hidden = caption.startsWith('!');
+            QAction* a = menu.addAction(hidden ? caption.mid(1) : caption);
+            a->setVisible(!hidden);
+            actions << a;
+        }
+        kx::AssignAccessKeys(menu);
+        QStringList shown;
+        for (QAction* a : actions) shown << a->text();
+        EXPECT_EQ(shown, c.shown) << c.what;
+    }
+}
+
+TEST(WindowFontTest, MissingFamilyFallsBackToSansSerifAtSameHeight) {
+    QFont font = kx::WindowFont("No Such Family 123", 13, true);
+    EXPECT_EQ(font.pixelSize(), 13);
+    EXPECT_TRUE(font.bold());
+    EXPECT_EQ(font.styleHint(), QFont::SansSerif);
+    EXPECT_GT(font.families().size(), 1);
+    EXPECT_EQ(QFontInfo(font).pixelSize(), 13);
+}
+
+}  // namespace

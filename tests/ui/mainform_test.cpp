@@ -1,0 +1,303 @@
+// The main window and the About box.
+#include <QComboBox>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <memory>
+
+#include "tests/ui/fixture.h"
+#include "ui/ABOUT.h"
+#include "ui/SDIMAIN.h"
+
+namespace {
+
+QStringList VisibleTexts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (QAction* a : actions)
+        if (a->isVisible()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return texts;
+}
+
+class MainFormTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        form = std::make_unique<TSDIAppForm>();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        TSDIAppForm::RunFileDialog = [this](QFileDialog& d) { dialogs << d.objectName(); };
+    }
+    void TearDown() override {
+        TSDIAppForm::RunFileDialog = [](QFileDialog& d) { d.exec(); };
+        form.reset();
+        UiTest::TearDown();
+    }
+
+    // Opens a menu of the bar, as a click or Alt+key would.
+    void Open(QMenu* menu) {
+        form->MainMenu1->setActiveAction(menu->menuAction());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    }
+
+    std::unique_ptr<TSDIAppForm> form;
+    QStringList dialogs;
+};
+
+TEST_F(MainFormTest, FrameAndLayout) {
+    EXPECT_EQ(form->windowTitle(), "Kestrix Calculations");
+    const QRect client = form->rect().adjusted(0, form->MainMenu1->height(), 0, 0);
+    EXPECT_EQ(client.size(), QSize(611, 347));
+    EXPECT_EQ(form->ToolBar1->geometry(), QRect(0, client.top(), 611, 30));
+    EXPECT_EQ(form->StatusBar->geometry(), QRect(0, client.bottom() - 18, 611, 19));
+    EXPECT_TRUE(VisibleTexts(form->ToolBar1->actions()).isEmpty()) << "an empty strip";
+    EXPECT_EQ(form->StatusBar->currentMessage(), "");
+    EXPECT_FALSE(form->MainMenu1->isNativeMenuBar());
+
+    // Resizable: the bars follow the window.
+    form->resize(800, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->ToolBar1->width(), 800);
+    EXPECT_EQ(form->StatusBar->geometry().bottom(), form->height() - 1);
+}
+
+TEST_F(MainFormTest, VisibleMenusEntriesAndAccessKeys) {
+    EXPECT_EQ(VisibleTexts(form->MainMenu1->actions()),
+              (QStringList{"&File", "&Conversions", "&Power Factor", "&Soft Starter", "&Help"}));
+    struct Case {
+        QMenu* menu;
+        QStringList entries;
+    };
+    const Case cases[] = {
+        {form->File1, {"E&xit"}},  // alone, no separator line
+        {form->Conversions1, {"&Area", "&Linear", "&Mass", "&Pressure", "&Torque", "&Volume"}},
+        {form->PowerFactor1, {"&Static Correction"}},
+        {form->SoftStarter1, {"&Soft Starter Selection"}},
+        {form->Help1, {"&About..."}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(VisibleTexts(c.menu->actions()), c.entries) << c.menu->objectName().toStdString();
+    EXPECT_FALSE(form->Edit1->menuAction()->isVisible());
+    // No shown entry carries a shortcut.
+    for (QAction* bar : form->MainMenu1->actions())
+        for (QAction* entry : bar->menu()->actions())
+            if (entry->isVisible()) {
+                EXPECT_TRUE(entry->shortcut().isEmpty()) << entry->text().toStdString();
+            }
+}
+
+TEST_F(MainFormTest, AltKeysOpenMenusAndRunEntries) {
+    TAboutBox about;
+    TAboutBox* saved = std::exchange(AboutBox, &about);
+    QString shown;
+    app().SetModalLoop([&](kx::Form& f) {
+        shown = f.objectName();
+        return kx::mrOk;
+    });
+    QTest::keyClick(form.get(), Qt::Key_H, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), form->Help1);
+    QTest::keyClick(form->Help1, Qt::Key_A);
+    EXPECT_EQ(shown, "AboutBox");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), form->SoftStarter1);
+    QTest::keyClick(form->SoftStarter1, Qt::Key_Escape);
+    QTest::keyClick(form->MainMenu1, Qt::Key_Escape);
+
+    // The hidden Edit menu's key does nothing.
+    QTest::keyClick(form.get(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    AboutBox = saved;
+}
+
+struct HintCase {
+    const char* entry;
+    const char* status;
+};
+
+TEST_F(MainFormTest, StatusBarShowsLongHintWhileMenuOpen) {
+    const HintCase barCases[] = {
+        {"File1", "File related commands"},
+        {"Conversions1", "Unit Conversions"},
+        {"PowerFactor1", "Power Factor Calculations"},
+        {"SoftStarter1", ""},
+        {"Help1", "Help topics"},
+    };
+    for (const HintCase& c : barCases) {
+        auto* menu = form->findChild<QMenu*>(c.entry);
+        form->StatusBar->showMessage("stale");
+        Open(menu);
+        EXPECT_EQ(form->StatusBar->currentMessage(), c.status) << c.entry;
+        menu->close();
+        EXPECT_EQ(form->StatusBar->currentMessage(), "") << "after closing " << c.entry;
+    }
+
+    const HintCase entryCases[] = {
+        {"FileExitItem", "Exit application"},
+        {"HelpAboutItem", "Displays program information, version number, and copyright"},
+        {"Mass1", ""},
+        {"SoftStarterSelection1", ""},
+        {"Static1", ""},
+    };
+    for (const HintCase& c : entryCases) {
+        auto* entry = form->findChild<QAction*>(c.entry);
+        ASSERT_NE(entry, nullptr) << c.entry;
+        QMenu* menu = entry->associatedObjects().isEmpty() ? nullptr : qobject_cast<QMenu*>(entry->associatedObjects()[0]);
+        ASSERT_NE(menu, nullptr) << c.entry;
+        Open(menu);
+        form->StatusBar->showMessage("stale");
+        menu->setActiveAction(entry);
+        EXPECT_EQ(form->StatusBar->currentMessage(), c.status) << c.entry;
+        menu->close();
+        EXPECT_EQ(form->StatusBar->currentMessage(), "") << "after closing " << c.entry;
+    }
+}
+
+TEST_F(MainFormTest, ShortcutsWorkOnlyInTheActiveMainWindow) {
+    struct Case {
+        Qt::Key key;
+        QStringList dialogs;
+    };
+    const Case cases[] = {
+        {Qt::Key_O, {"OpenDialog"}}, {Qt::Key_S, {"SaveDialog"}}, {Qt::Key_N, {}},
+        {Qt::Key_X, {}},             {Qt::Key_C, {}},             {Qt::Key_V, {}},
+    };
+    for (const Case& c : cases) {
+        dialogs.clear();
+        QTest::keyClick(form.get(), c.key, Qt::ControlModifier);
+        EXPECT_EQ(dialogs, c.dialogs) << QKeySequence(c.key).toString().toStdString();
+    }
+    EXPECT_TRUE(reports.empty());
+
+    // With the About box shown, the keys reach its own controls only.
+    TAboutBox about;
+    dialogs.clear();
+    ShowModalAnd(about, [&](kx::Form& f) {
+        for (const Case& c : cases) QTest::keyClick(&f, c.key, Qt::ControlModifier);
+        QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);  // disabled: no input
+        return kx::mrOk;
+    });
+    EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(",").toStdString();
+}
+
+TEST_F(MainFormTest, FileDialogsShowAllFilesAndMatchNamesWithoutDot) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"README", "motor.txt", "a.b.c"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    for (QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        std::unique_ptr<QFileDialog> dialog = TSDIAppForm::MakeFileDialog(form.get(), mode);
+        EXPECT_EQ(dialog->nameFilters(), QStringList{"All Files (*.*)"});
+        dialog->setDirectory(dir.path());
+        dialog->show();
+        auto* combo = dialog->findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->count(), 1);
+        EXPECT_EQ(combo->currentText(), "All Files (*.*)");
+
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const QModelIndex root = model->index(dir.path());
+        QTRY_COMPARE(model->rowCount(root), 3);
+        dialog->hide();
+    }
+}
+
+TEST_F(MainFormTest, F1ReportsOnlyWithAMenuOpen) {
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    EXPECT_TRUE(reports.empty());
+
+    Open(form->Conversions1);
+    QWidget* popupWhenReported = form->Conversions1;
+    app().SetReporter([&](QWidget*, const QString& caption, const QString& text) {
+        popupWhenReported = QApplication::activePopupWidget();
+        reports.push_back({nullptr, caption, text});
+    });
+    QTest::keyClick(form->Conversions1, Qt::Key_F1);
+    EXPECT_EQ(ReportTexts(), QStringList({"No context-sensitive help installed."}));
+    EXPECT_EQ(popupWhenReported, nullptr) << "the menu closes first";
+    EXPECT_FALSE(form->Conversions1->isVisible());
+}
+
+// Each entry shows its window modally; a window not created is skipped.
+TEST_F(MainFormTest, EntriesShowTheirWindows) {
+    TAboutBox about;
+    std::vector<QString> shown;
+    app().SetModalLoop([&](kx::Form& f) {
+        shown.push_back(f.objectName());
+        return kx::mrOk;
+    });
+    TAboutBox* saved = std::exchange(AboutBox, nullptr);
+    form->HelpAboutItem->trigger();
+    EXPECT_TRUE(shown.empty());
+    AboutBox = &about;
+    form->HelpAboutItem->trigger();
+    EXPECT_EQ(shown, std::vector<QString>{"AboutBox"});
+    EXPECT_TRUE(form->isEnabled());
+    AboutBox = saved;
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(MainFormTest, ExitClosesTheMainWindow) {
+    form->FileExitItem->trigger();
+    EXPECT_FALSE(form->isVisible());
+}
+
+using AboutBoxTest = UiTest;
+
+TEST_F(AboutBoxTest, Layout) {
+    TAboutBox about;
+    EXPECT_EQ(about.windowTitle(), "About");
+    EXPECT_EQ(about.size(), QSize(298, 218));
+    EXPECT_EQ(about.minimumSize(), about.maximumSize()) << "fixed frame";
+    EXPECT_FALSE(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(about.ProductName->text(), "Kestrix Calculations");
+    EXPECT_EQ(about.Version->text(), "Version 0.1");
+    EXPECT_TRUE(about.Copyright->text().startsWith("Copyright"));
+    EXPECT_EQ(about.Comments->text(), "Comments");
+    EXPECT_EQ(about.OKButton->geometry(), QRect(120, 178, 65, 33));
+    EXPECT_EQ(about.Panel1->geometry(), QRect(8, 8, 281, 161));
+    EXPECT_TRUE(about.OKButton->isDefault());
+}
+
+TEST_F(AboutBoxTest, ModalResults) {
+    TAboutBox about;
+    struct Case {
+        const char* how;
+        std::function<int(kx::Form&)> body;
+        int result;
+    };
+    const Case cases[] = {
+        {"OK button", [&](kx::Form&) { QTest::mouseClick(about.OKButton, Qt::LeftButton); return kx::mrNone; }, kx::mrOk},
+        {"Enter", [&](kx::Form& f) { QTest::keyClick(&f, Qt::Key_Return); return kx::mrNone; }, kx::mrOk},
+        {"close button", [](kx::Form& f) { f.close(); return kx::mrNone; }, kx::mrCancel},
+        {"Esc does nothing",
+         [](kx::Form& f) {
+             QTest::keyClick(&f, Qt::Key_Escape);
+             return f.isVisible() && f.ModalResult() == kx::mrNone ? 7 : -1;
+         },
+         7},
+    };
+    for (const Case& c : cases) {
+        bool focusOnOk = false;
+        EXPECT_EQ(ShowModalAnd(about,
+                               [&](kx::Form& f) {
+                                   focusOnOk = about.focusWidget() == about.OKButton;
+                                   return c.body(f);
+                               }),
+                  c.result)
+            << c.how;
+        EXPECT_TRUE(focusOnOk) << c.how;
+        EXPECT_FALSE(about.isVisible()) << c.how;
+    }
+}
+
+}  // namespace
