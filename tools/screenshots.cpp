@@ -1,1 +1,83 @@
-int main() { return 0; }
+// Takes the screenshots in docs/: creates every window as the program does,
+// then shows each as it is first shown and saves it as <unit>.png.
+// Run under Xvfb from the top of the tree:  xvfb-run -a build/kxshots docs
+// A window's name on the command line after the folder limits the run to it.
+#include <QDir>
+#include <QPixmap>
+#include <QStringList>
+#include <cstdio>
+
+#include "core/numbertext.h"
+#include "ui/ABOUT.h"
+#include "ui/Busbar10.h"
+#include "ui/Busbar12.h"
+#include "ui/Busbar13.h"
+#include "ui/Busbar7.h"
+#include "ui/Busbar8.h"
+#include "ui/Busbar9.h"
+#include "ui/SDIMAIN.h"
+#include "ui/Softstart.h"
+#include "ui/StaticPF.h"
+#include "ui/application.h"
+
+namespace {
+
+bool Save(QWidget& window, const QString& path) {
+    QCoreApplication::processEvents();
+    const bool saved = window.grab().save(path, "PNG");
+    std::fprintf(stderr, "%s %s\n", saved ? "saved" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    kx::SetFloatingPointState();
+    kx::Application app(argc, argv);
+    kx::GetFormatSettings();
+    app.Initialize();
+
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    const QDir dir(args.value(0, QStringLiteral("docs")));
+    const QStringList only = args.mid(1);
+    auto wanted = [&](const QString& unit) { return only.isEmpty() || only.contains(unit); };
+
+    // Nothing may block: a failure report is printed, and a modal showing
+    // saves its window and ends at once.
+    app.SetReporter([](QWidget*, const QString& caption, const QString& text) {
+        std::fprintf(stderr, "report %s: %s\n", qPrintable(caption), qPrintable(text));
+    });
+    QString unit;
+    bool ok = true;
+    app.SetModalLoop([&](kx::Form& form) {
+        ok = Save(form, dir.filePath(unit + ".png")) && ok;
+        return kx::mrCancel;
+    });
+
+    app.CreateForm(SDIAppForm);
+    app.CreateForm(AboutBox);
+    app.CreateForm(Staticpfform);
+    app.CreateForm(LinConvert);
+    app.CreateForm(MassConvert);
+    app.CreateForm(AreaConvert);
+    app.CreateForm(VolConvert);
+    app.CreateForm(TorqueConvert);
+    app.CreateForm(PressureConvert);
+    app.CreateForm(SoftStartSelect);
+
+    if (wanted("SDIMAIN")) {
+        kx::PlaceWindow(*SDIAppForm, kx::Placement::DesktopCenter);
+        SDIAppForm->show();
+        ok = Save(*SDIAppForm, dir.filePath("SDIMAIN.png")) && ok;
+    }
+    const std::pair<const char*, kx::Form*> tools[] = {
+        {"ABOUT", AboutBox},          {"StaticPF", Staticpfform},      {"Busbar7", LinConvert},
+        {"Busbar10", MassConvert},    {"Busbar8", AreaConvert},        {"Busbar9", VolConvert},
+        {"Busbar12", TorqueConvert},  {"Busbar13", PressureConvert},   {"Softstart", SoftStartSelect},
+    };
+    for (const auto& [name, form] : tools) {
+        unit = QString::fromLatin1(name);
+        if (wanted(unit)) form->ShowModal();
+    }
+    return ok ? 0 : 1;
+}

@@ -1,9 +1,14 @@
 #pragma once
-#include "ui/application.h"
+// The mass conversion window.
+#include "ui/UnitConvert.h"
 
-class TMassConvert : public kx::Form {
+class TMassConvert : public TUnitConvert {
 public:
     TMassConvert();
+    void InputGroupClick(QObject* Sender);
+
+    QLineEdit* const MassInput = InputBox;
+    QLineEdit* const MassOutput = OutputBox;
 };
 
 extern TMassConvert* MassConvert;

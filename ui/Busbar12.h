@@ -1,9 +1,14 @@
 #pragma once
-#include "ui/application.h"
+// The torque conversion window.
+#include "ui/UnitConvert.h"
 
-class TTorqueConvert : public kx::Form {
+class TTorqueConvert : public TUnitConvert {
 public:
     TTorqueConvert();
+    void InputGroupClick(QObject* Sender);
+
+    QLineEdit* const TorqueInput = InputBox;
+    QLineEdit* const TorqueOutput = OutputBox;
 };
 
 extern TTorqueConvert* TorqueConvert;

@@ -1,9 +1,14 @@
 #pragma once
-#include "ui/application.h"
+// The pressure conversion window.
+#include "ui/UnitConvert.h"
 
-class TPressureConvert : public kx::Form {
+class TPressureConvert : public TUnitConvert {
 public:
     TPressureConvert();
+    void InputGroupClick(QObject* Sender);
+
+    QLineEdit* const PressureInput = InputBox;
+    QLineEdit* const PressureOutput = OutputBox;
 };
 
 extern TPressureConvert* PressureConvert;

@@ -1,9 +1,14 @@
 #pragma once
-#include "ui/application.h"
+// The linear conversion window.
+#include "ui/UnitConvert.h"
 
-class TLinConvert : public kx::Form {
+class TLinConvert : public TUnitConvert {
 public:
     TLinConvert();
+    void InputGroupClick(QObject* Sender);
+
+    QLineEdit* const LinInput = InputBox;
+    QLineEdit* const LinOutput = OutputBox;
 };
 
 extern TLinConvert* LinConvert;

@@ -1,9 +1,14 @@
 #pragma once
-#include "ui/application.h"
+// The area conversion window.
+#include "ui/UnitConvert.h"
 
-class TAreaConvert : public kx::Form {
+class TAreaConvert : public TUnitConvert {
 public:
     TAreaConvert();
+    void InputGroupClick(QObject* Sender);
+
+    QLineEdit* const AreaInput = InputBox;
+    QLineEdit* const AreaOutput = OutputBox;
 };
 
 extern TAreaConvert* AreaConvert;

@@ -1,9 +1,14 @@
 #pragma once
-#include "ui/application.h"
+// The volume conversion window.
+#include "ui/UnitConvert.h"
 
-class TVolConvert : public kx::Form {
+class TVolConvert : public TUnitConvert {
 public:
     TVolConvert();
+    void VolumeOutputClick(QObject* Sender);
+
+    QLineEdit* const VolumeInput = InputBox;
+    QLineEdit* const VolumeOutput = OutputBox;
 };
 
 extern TVolConvert* VolConvert;

@@ -1,0 +1,334 @@
+// The six unit conversion windows, driven as the user drives them: keys,
+// clicks and showings, with the failure report recorded.
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "fixture.h"
+#include "ui/Busbar10.h"
+#include "ui/Busbar12.h"
+#include "ui/Busbar13.h"
+#include "ui/Busbar7.h"
+#include "ui/Busbar8.h"
+#include "ui/Busbar9.h"
+
+namespace {
+
+const QString Overflow = QStringLiteral("Floating point overflow.");
+
+QString ParseFailure(const QString& text) { return "'" + text + "' is not a valid floating point value."; }
+
+struct Window {
+    const char* name;
+    std::function<TUnitConvert*()> make;
+    // The first texts of the output box and both labels, before any recalculation.
+    QString firstOutput, firstFromUnit, firstToUnit;
+    // What the first showing shows.
+    QString result, fromSymbol, toSymbol;
+    bool recalculatesAtCreation;
+    bool helpInEditBoxes;  // the window itself carries a help context
+    int recalculationsInTabCycle;  // focus entering InputGroup and the input box
+    bool resizable;
+};
+
+const Window Windows[] = {
+    {"Linear", [] { return new TLinConvert; }, "1000", "", "", "1000", "M", "mm", true, true, 2, false},
+    {"Area", [] { return new TAreaConvert; }, "1", "Unit", "Unit", "1000000", "sq M", "sq mm", false, true, 0, false},
+    {"Volume", [] { return new TVolConvert; }, "1.0", "Cu Inch", "Cu cm", "16.387064", "Cu inch", "Cu cm", false, true,
+     0, false},
+    {"Mass", [] { return new TMassConvert; }, "1", "FromUnit", "ToUnit", "28.34952", "oz", "gm", false, true, 0, false},
+    {"Torque", [] { return new TTorqueConvert; }, "1.0", "FromUnit", "ToUnit", "8.85074806522647", "NM", "lbf-in",
+     false, false, 0, true},
+    {"Pressure", [] { return new TPressureConvert; }, "1.0", "FromUnit", "ToUnit", "51.715124026073", "PSI", "mm Hg",
+     false, false, 0, true},
+};
+
+void PrintTo(const Window& w, std::ostream* os) { *os << w.name; }
+
+std::string RowName(const ::testing::TestParamInfo<Window>& info) { return info.param.name; }
+
+class ConvertTest : public UiTest {
+protected:
+    // Created as the program creates it: the creation handler runs through
+    // the dispatch point.
+    template <class T = TUnitConvert>
+    std::unique_ptr<T> Create(std::function<TUnitConvert*()> make) {
+        std::unique_ptr<TUnitConvert> form(make());
+        if (form->OnCreate) app().Dispatch(form->OnCreate);
+        return std::unique_ptr<T>(static_cast<T*>(form.release()));
+    }
+
+    // Shows the window modally and runs body with it active.
+    void Showing(TUnitConvert& form, const std::function<void()>& body) {
+        ShowModalAnd(form, [&](kx::Form&) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+            body();
+            return kx::mrCancel;
+        });
+    }
+
+    static void Retype(QLineEdit* box, const QString& text) {
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    }
+
+    static void Pick(TUnitConvert::RadioGroup* group, int index) {
+        QRadioButton* item = group->Item(index);
+        QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
+    }
+
+    static QStringList Texts(const TUnitConvert& form) {
+        return {form.OutputBox->text(), form.FromUnit->text(), form.ToUnit->text()};
+    }
+};
+
+class EachWindow : public ConvertTest, public ::testing::WithParamInterface<Window> {};
+
+TEST_P(EachWindow, FirstShowingConvertsTheFirstTexts) {
+    const Window& w = GetParam();
+    auto form = Create(w.make);
+    const QStringList first{w.firstOutput, w.firstFromUnit, w.firstToUnit};
+    const QStringList converted{w.result, w.fromSymbol, w.toSymbol};
+    EXPECT_EQ(Texts(*form), w.recalculatesAtCreation ? converted : first);
+    Showing(*form, [&] { EXPECT_EQ(Texts(*form), converted); });
+    EXPECT_TRUE(reports.empty()) << ReportTexts().join('\n').toStdString();
+}
+
+// With "," as the separator the first input texts do not parse: the linear
+// window reports while created, the others when shown, and each keeps its
+// first texts.
+TEST_P(EachWindow, CommaSeparatorReportsTheFirstTextOnce) {
+    const Window& w = GetParam();
+    kx::FormatSettings.DecimalSeparator = u',';
+    auto form = Create(w.make);
+    const QString input = form->InputBox->text();
+    EXPECT_EQ(reports.size(), w.recalculatesAtCreation ? 1u : 0u);
+    Showing(*form, [] {});
+    EXPECT_EQ(ReportTexts(), QStringList{ParseFailure(input)});
+    EXPECT_EQ(Texts(*form), (QStringList{w.firstOutput, w.firstFromUnit, w.firstToUnit}));
+}
+
+// Picking the To item already selected is no change, even when the input does
+// not parse; picking another one recalculates once.
+TEST_P(EachWindow, OnlyARealChangeOfSelectionRecalculates) {
+    auto form = Create(GetParam().make);
+    Showing(*form, [&] {
+        Retype(form->InputBox, "x");
+        ASSERT_EQ(ReportTexts(), QStringList{ParseFailure("x")});
+        reports.clear();
+        const int to = form->OutputGroup->ItemIndex();
+        Pick(form->OutputGroup, to);
+        EXPECT_TRUE(reports.empty());
+        Pick(form->OutputGroup, to == 0 ? 1 : 0);
+        EXPECT_EQ(ReportTexts(), QStringList{ParseFailure("x")});
+        // Redraws never recalculate, so a report covering the window cannot
+        // bring itself back.
+        reports.clear();
+        form->repaint();
+        EXPECT_TRUE(reports.empty());
+    });
+}
+
+// Tab visits the selected item of each radio group and both edit boxes; the
+// linear window recalculates as the focus enters InputGroup and its input box.
+TEST_P(EachWindow, TabCycleRecalculatesOnlyWhereFocusEntryIsBound) {
+    const Window& w = GetParam();
+    auto form = Create(w.make);
+    Showing(*form, [&] {
+        form->InputBox->setFocus();
+        Retype(form->InputBox, "x");
+        reports.clear();
+        for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), form->InputBox);
+        EXPECT_EQ(static_cast<int>(reports.size()), w.recalculationsInTabCycle);
+    });
+}
+
+// F1 walks from the focus outwards: the radio groups carry a help context,
+// the edit boxes none, the window one or none.
+TEST_P(EachWindow, HelpKeyReportsWhereAContextIsFound) {
+    const Window& w = GetParam();
+    auto form = Create(w.make);
+    Showing(*form, [&] {
+        const QString help = QStringLiteral("No context-sensitive help installed.");
+        struct Focus {
+            QWidget* widget;
+            bool reports;
+        };
+        for (Focus focus : {Focus{form->InputBox, w.helpInEditBoxes}, Focus{form->OutputBox, w.helpInEditBoxes},
+                            Focus{form->InputGroup->Item(form->InputGroup->ItemIndex()), true},
+                            Focus{form->OutputGroup->Item(form->OutputGroup->ItemIndex()), true}}) {
+            focus.widget->setFocus();
+            reports.clear();
+            QTest::keyClick(focus.widget, Qt::Key_F1);
+            EXPECT_EQ(ReportTexts(), focus.reports ? QStringList{help} : QStringList{})
+                << focus.widget->objectName().toStdString() << " " << focus.widget->metaObject()->className();
+        }
+    });
+}
+
+// Torque and pressure windows can be resized and maximized; the others keep
+// their size and have a minimize button only.
+TEST_P(EachWindow, FrameIsFixedOrResizable) {
+    const Window& w = GetParam();
+    auto form = Create(w.make);
+    EXPECT_EQ(form->minimumSize() != form->maximumSize(), w.resizable);
+    EXPECT_EQ(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), w.resizable);
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+// Whatever the selection, each symbol shows whole: FromUnit stops short of the
+// output box and ToUnit of the window's right edge, and every caption fits
+// its radio item.
+TEST_P(EachWindow, EverySymbolAndCaptionFits) {
+    auto form = Create(GetParam().make);
+    const kx::UnitTable table = form->Layout().table;
+    for (int row = 0; row < static_cast<int>(table.size()); ++row) {
+        form->InputGroup->SetItemIndex(row);
+        form->OutputGroup->SetItemIndex(row);
+        ASSERT_EQ(form->ToUnit->text(), QString::fromStdU16String(std::u16string(table[row].Symbol)));
+        EXPECT_LE(form->FromUnit->geometry().right(), form->OutputBox->x() - 1) << form->FromUnit->text().toStdString();
+        EXPECT_LE(form->ToUnit->geometry().right(), form->width() - 1) << form->ToUnit->text().toStdString();
+        EXPECT_EQ(form->FromUnit->sizeHint().width(), form->FromUnit->width());
+        for (TUnitConvert::RadioGroup* group : {form->InputGroup, form->OutputGroup})
+            EXPECT_LE(group->Item(row)->sizeHint().width(), group->Item(row)->width())
+                << group->Item(row)->text().toStdString();
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ConversionWindows, EachWindow, ::testing::ValuesIn(Windows), RowName);
+
+// Every edit recalculates: the partial texts on the way to 1E3 are converted
+// or reported one by one, and an emptied box is reported once while the
+// output and labels keep what they showed.
+TEST_F(ConvertTest, TypingRecalculatesAtEveryEdit) {
+    auto form = Create<TLinConvert>(Windows[0].make);
+    struct Step {
+        const char* what;
+        std::function<void()> edit;
+        QString output;
+        QStringList reported;
+    };
+    QLineEdit* input = form->LinInput;
+    const Step steps[] = {
+        {"empty the box",
+         [&] {
+             QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(input, Qt::Key_Delete);
+         },
+         "1000",
+         {ParseFailure("")}},
+        {"type 1", [&] { QTest::keyClicks(input, "1"); }, "1000", {}},
+        {"type E", [&] { QTest::keyClicks(input, "E"); }, "1000", {}},
+        {"type 3", [&] { QTest::keyClicks(input, "3"); }, "1000000", {}},
+        {"type x", [&] { QTest::keyClicks(input, "x"); }, "1000000", {ParseFailure("1E3x")}},
+        {"delete it", [&] { QTest::keyClick(input, Qt::Key_Backspace); }, "1000000", {}},
+        {"type into the output box", [&] { QTest::keyClicks(form->LinOutput, "7"); }, "10000007", {}},
+    };
+    Showing(*form, [&] {
+        input->setFocus();
+        for (const Step& step : steps) {
+            reports.clear();
+            step.edit();
+            EXPECT_EQ(form->LinOutput->text(), step.output) << step.what;
+            EXPECT_EQ(ReportTexts(), step.reported) << step.what;
+            EXPECT_EQ(form->FromUnit->text(), "M") << step.what;
+            EXPECT_EQ(form->ToUnit->text(), "mm") << step.what;
+        }
+    });
+}
+
+// A failed recalculation writes nothing, not even the symbol of a newly
+// picked unit; the next good one writes all three texts.
+TEST_F(ConvertTest, FailureLeavesEveryTextAsItWas) {
+    auto form = Create<TLinConvert>(Windows[0].make);
+    Showing(*form, [&] {
+        form->LinInput->setFocus();
+        Retype(form->LinInput, "1E305");  // 1E305 M is still a double in mm
+        Pick(form->InputGroup, 3);         // 1E305 KM is not
+        Pick(form->OutputGroup, 1);
+        EXPECT_EQ(ReportTexts(), (QStringList{Overflow, Overflow}));
+        EXPECT_EQ(Texts(*form), (QStringList{"1E308", "M", "mm"}));
+        reports.clear();
+        Retype(form->LinInput, "2");
+        EXPECT_EQ(Texts(*form), (QStringList{"200000", "KM", "cm"}));
+        EXPECT_TRUE(reports.empty());
+    });
+}
+
+// A product inside the double range whose quotient is not is still shown.
+TEST_F(ConvertTest, QuotientBeyondTheDoubleRangeIsShown) {
+    auto form = Create<TPressureConvert>(Windows[5].make);
+    Showing(*form, [&] {
+        Pick(form->InputGroup, 0);   // bar
+        Pick(form->OutputGroup, 7);  // N/sq M
+        form->PressureInput->setFocus();
+        Retype(form->PressureInput, "1E308");
+        EXPECT_EQ(Texts(*form), (QStringList{"1E313", "bar", "N/sq M"}));
+        EXPECT_TRUE(reports.empty());
+    });
+}
+
+// Arrow keys move the selection within a group, and the selected item is the
+// group's one tab stop.
+TEST_F(ConvertTest, ArrowKeysMoveTheSelection) {
+    auto form = Create<TLinConvert>(Windows[0].make);
+    Showing(*form, [&] {
+        // The first control in tab order has the focus: OutputGroup's selection.
+        ASSERT_EQ(QApplication::focusWidget(), form->OutputGroup->Item(0));
+        QTest::keyClick(form->OutputGroup->Item(0), Qt::Key_Down);
+        EXPECT_EQ(form->OutputGroup->ItemIndex(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), form->OutputGroup->Item(1));
+        EXPECT_EQ(Texts(*form), (QStringList{"100", "M", "cm"}));
+        EXPECT_TRUE(form->OutputGroup->Item(1)->focusPolicy() & Qt::TabFocus);
+        EXPECT_FALSE(form->OutputGroup->Item(0)->focusPolicy() & Qt::TabFocus);
+    });
+    EXPECT_TRUE(reports.empty());
+}
+
+// The focus coming back from another window (a failure report that closes, an
+// activation) is no entry into a control: nothing runs, so a report cannot
+// bring itself back.
+TEST_F(ConvertTest, FocusReturningFromAnotherWindowRunsNothing) {
+    auto form = Create<TLinConvert>(Windows[0].make);
+    QWidget other;
+    Showing(*form, [&] {
+        form->LinInput->setFocus();
+        Retype(form->LinInput, "x");
+        reports.clear();
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        EXPECT_EQ(QApplication::focusWidget(), form->LinInput);
+        EXPECT_TRUE(reports.empty()) << ReportTexts().join('\n').toStdString();
+    });
+}
+
+TEST_F(ConvertTest, ClosingAndReopeningKeepsTheState) {
+    auto form = Create<TAreaConvert>(Windows[1].make);
+    QStringList shown;
+    Showing(*form, [&] {
+        form->AreaInput->setFocus();
+        Retype(form->AreaInput, "2.5");
+        Pick(form->OutputGroup, 1);
+        Retype(form->AreaOutput, "typed over");
+        shown = Texts(*form);
+    });
+    Showing(*form, [&] {
+        EXPECT_EQ(form->AreaInput->text(), "2.5");
+        EXPECT_EQ(form->InputGroup->ItemIndex(), 2);
+        EXPECT_EQ(form->OutputGroup->ItemIndex(), 1);
+        // Showing recalculates from the kept text and selections.
+        EXPECT_EQ(Texts(*form), (QStringList{"25000", "sq M", "sq cm"}));
+    });
+    EXPECT_EQ(shown, (QStringList{"typed over", "sq M", "sq cm"}));
+    EXPECT_TRUE(reports.empty());
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+#include "ui/UnitConvert.h"
+
+#include <QButtonGroup>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int RadioGroupHelpContext = 1008;
+
+QString Text(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+bool IsWithin(const QWidget* widget, const QWidget* container) {
+    return widget && (widget == container || container->isAncestorOf(widget));
+}
+
+}  // namespace
+
+TUnitConvert::RadioGroup::RadioGroup(const QString& caption, kx::UnitTable items, QWidget* parent)
+    : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
+    setFont(kx::WindowFont("MS Sans Serif", 11));
+    kx::SetHelpContext(*this, RadioGroupHelpContext);
+    buttons_->setExclusive(true);
+    for (int i = 0; i < static_cast<int>(items.size()); ++i)
+        buttons_->addButton(new QRadioButton(Text(items[i].Caption), this), i);
+    // Connected before any window handler, so the tab stop has moved by the
+    // time a recalculation runs.
+    connect(buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) UpdateTabStops();
+    });
+    UpdateTabStops();
+}
+
+int TUnitConvert::RadioGroup::ItemIndex() const { return buttons_->checkedId(); }
+
+void TUnitConvert::RadioGroup::SetItemIndex(int index) {
+    if (QAbstractButton* button = buttons_->button(index)) button->setChecked(true);
+}
+
+QRadioButton* TUnitConvert::RadioGroup::Item(int index) const {
+    return static_cast<QRadioButton*>(buttons_->button(index));
+}
+
+int TUnitConvert::RadioGroup::Count() const { return static_cast<int>(buttons_->buttons().size()); }
+
+// One column inside the frame, the height shared evenly and the remainder
+// split above and below.
+void TUnitConvert::RadioGroup::Arrange() {
+    const int count = Count();
+    if (count == 0) return;
+    ensurePolished();
+    const QRect inside = contentsRect();
+    const int itemHeight = inside.height() / count;
+    const int top = inside.top() + (inside.height() % count) / 2;
+    for (int i = 0; i < count; ++i)
+        Item(i)->setGeometry(inside.left() + 6, top + i * itemHeight, inside.width() - 8, itemHeight);
+}
+
+// Only the selected item is reached by Tab; the others take the focus by click
+// or by the arrow keys, which Qt moves through the group and which select.
+void TUnitConvert::RadioGroup::UpdateTabStops() {
+    for (QAbstractButton* button : buttons_->buttons())
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+TUnitConvert::TUnitConvert(const TUnitConvertLayout& layout)
+    : kx::Form(kx::Placement::ScreenCenter), layout_(layout) {
+    setObjectName(QString::fromLatin1(layout.windowName));
+    setWindowTitle(Text(layout.title));
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (layout.resizable) flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+    setFont(kx::WindowFont("System", 13));
+    kx::SetHelpContext(*this, layout.helpContext);
+
+    using Role = TUnitConvertLayout::Role;
+    for (const TUnitConvertLayout::Place& place : layout.places) {
+        QWidget* widget = nullptr;
+        switch (place.role) {
+        case Role::InputGroup:
+            widget = InputGroup = new RadioGroup(QStringLiteral("From"), layout.table, this);
+            InputGroup->setObjectName(QStringLiteral("InputGroup"));
+            break;
+        case Role::OutputGroup:
+            widget = OutputGroup = new RadioGroup(QStringLiteral("To"), layout.table, this);
+            OutputGroup->setObjectName(QStringLiteral("OutputGroup"));
+            break;
+        case Role::FromUnit:
+            widget = FromUnit = new QLabel(this);
+            FromUnit->setObjectName(QStringLiteral("FromUnit"));
+            break;
+        case Role::ToUnit:
+            widget = ToUnit = new QLabel(this);
+            ToUnit->setObjectName(QStringLiteral("ToUnit"));
+            break;
+        case Role::Input:
+            widget = InputBox = new QLineEdit(this);
+            InputBox->setObjectName(QString::fromLatin1(layout.inputName));
+            break;
+        case Role::Output:
+            widget = OutputBox = new QLineEdit(this);
+            OutputBox->setObjectName(QString::fromLatin1(layout.outputName));
+            break;
+        }
+        widget->setGeometry(place.left, place.top, place.width, place.height);
+    }
+    InputGroup->Arrange();
+    OutputGroup->Arrange();
+    InputGroup->SetItemIndex(layout.firstFrom);
+    OutputGroup->SetItemIndex(layout.firstTo);
+    InputBox->setText(Text(layout.firstInput));
+    OutputBox->setText(Text(layout.firstOutput));
+    if (layout.boldFromUnit) FromUnit->setFont(kx::WindowFont("System", 13, true));
+    for (QLabel* label : {FromUnit, ToUnit}) {
+        // A static label paints its own background; a plain one is drawn on the
+        // window's surface. Neither ever takes the focus.
+        label->setAutoFillBackground(layout.labels == TUnitConvertLayout::LabelKind::Static);
+        label->setFocusPolicy(Qt::NoFocus);
+    }
+    SetLabelText(FromUnit, layout.firstFromUnit);
+    SetLabelText(ToUnit, layout.firstToUnit);
+
+    // Tab order: a radio group is reached through its items (only the selected
+    // one is a tab stop); labels never take the focus.
+    std::vector<TUnitConvertLayout::Place> order;
+    for (const TUnitConvertLayout::Place& place : layout.places)
+        if (place.tabOrder >= 0) order.push_back(place);
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.tabOrder < b.tabOrder; });
+    std::vector<QWidget*> chain;
+    QWidget* first = nullptr;
+    for (const TUnitConvertLayout::Place& place : order) {
+        switch (place.role) {
+        case Role::InputGroup:
+        case Role::OutputGroup: {
+            RadioGroup* group = place.role == Role::InputGroup ? InputGroup : OutputGroup;
+            for (int i = 0; i < group->Count(); ++i) chain.push_back(group->Item(i));
+            if (!first) first = group->Item(group->ItemIndex());
+            break;
+        }
+        case Role::Input:
+        case Role::Output: {
+            QWidget* box = place.role == Role::Input ? InputBox : OutputBox;
+            chain.push_back(box);
+            if (!first) first = box;
+            break;
+        }
+        case Role::FromUnit:
+        case Role::ToUnit:
+            break;
+        }
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    // The focus goes to the first control in tab order when the window is
+    // first activated.
+    if (first) first->setFocus();
+
+    SetClientSize(layout.clientWidth, layout.clientHeight);
+    if (layout.resizable) {
+        // The client size is only the first size of a resizable frame.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(layout.clientWidth, layout.clientHeight);
+    }
+    // No recalculation on redraw: a failure report that covers the window and
+    // closes would otherwise report the same failure again, without end.
+}
+
+void TUnitConvert::Bind(Handler handler) {
+    handler_ = std::move(handler);
+    if (layout_.recalculates == TUnitConvertLayout::Recalculates::AtCreationAndFocus) {
+        OnCreate = [this] { handler_(this); };
+        connect(qApp, &QApplication::focusChanged, this, &TUnitConvert::OnFocusChanged);
+    } else {
+        OnShow = [this] { handler_(this); };
+    }
+    for (RadioGroup* group : {InputGroup, OutputGroup}) {
+        // idToggled also fires for the item losing the check: react once, to
+        // the item gaining it. Picking the selected item toggles nothing.
+        connect(group->Buttons(), &QButtonGroup::idToggled, this, [this, group](int, bool checked) {
+            if (checked) kx::Application::Instance()->Dispatch([&] { handler_(group); });
+        });
+    }
+    // textEdited, not textChanged: only the user's edits recalculate, never the
+    // texts the window writes itself.
+    kx::On(InputBox, &QLineEdit::textEdited, this, [this] { handler_(InputBox); });
+}
+
+// The focus entering InputGroup or the input box from another control of this
+// window. Focus coming back from another window (a closed failure report, the
+// window's own activation) is not an entry, so a report cannot repeat itself.
+void TUnitConvert::OnFocusChanged(QWidget* old, QWidget* now) {
+    if (!old || !now || old->window() != this || now->window() != this) return;
+    for (QWidget* target : {static_cast<QWidget*>(InputGroup), static_cast<QWidget*>(InputBox)}) {
+        if (IsWithin(now, target) && !IsWithin(old, target)) {
+            kx::Application::Instance()->Dispatch([&] { handler_(target); });
+            return;
+        }
+    }
+}
+
+void TUnitConvert::convert() {
+    const QString text = InputBox->text();
+    const int from = InputGroup->ItemIndex();
+    const int to = OutputGroup->ItemIndex();
+    const kx::ConversionResult result = kx::ConvertUnits(
+        layout_.table, std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()), from, to,
+        kx::FormatSettings);
+    SetLabelText(FromUnit, result.FromSymbol);
+    OutputBox->setText(QString::fromStdU16String(result.ResultText));
+    SetLabelText(ToUnit, result.ToSymbol);
+}
+
+// Labels size themselves to their text and keep their left and top. The
+// fallback fonts run wider than the ones the places were drawn for, so a
+// symbol that would run into the output box or past the window's right edge
+// is narrowed until it fits, rather than drawn clipped.
+void TUnitConvert::SetLabelText(QLabel* label, std::u16string_view text) {
+    QFont font = label->font();
+    if (font.stretch() != QFont::AnyStretch) {
+        font.setStretch(QFont::AnyStretch);
+        label->setFont(font);
+    }
+    label->setTextFormat(Qt::PlainText);
+    label->setText(Text(text));
+    const int room = (label == FromUnit ? OutputBox->x() : layout_.clientWidth) - label->x();
+    const int natural = label->sizeHint().width();
+    if (natural > room && room > 0) {
+        for (int stretch = std::max(50, 100 * room / natural); stretch >= 50; --stretch) {
+            font.setStretch(stretch);
+            label->setFont(font);
+            if (label->sizeHint().width() <= room) break;
+        }
+    }
+    label->adjustSize();
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The window type shared by the six unit conversion windows. Each window is
+// this type driven by a TUnitConvertLayout: what differs between them (table,
+// title, frame, places, first texts and selections, which events recalculate).
+#include <QGroupBox>
+#include <QString>
+#include <array>
+#include <functional>
+#include <string_view>
+
+#include "core/conversions.h"
+#include "ui/application.h"
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+struct TUnitConvertLayout {
+    // The six components by role; the layout lists them in declaration order.
+    enum Role { InputGroup, OutputGroup, FromUnit, ToUnit, Input, Output };
+
+    struct Place {
+        Role role;
+        int left, top, width, height;
+        int tabOrder;  // -1: not in the tab order
+    };
+
+    enum class LabelKind { Plain, Static };
+    // The linear window recalculates once at creation and whenever the focus
+    // enters InputGroup or its input box; the others at each showing.
+    enum class Recalculates { AtCreationAndFocus, AtShowing };
+
+    const char* windowName;
+    kx::UnitTable table;
+    std::u16string_view title;
+    int clientWidth, clientHeight;
+    bool resizable;  // resizable frame with a maximize button, else fixed
+    int helpContext;  // of the window itself; 0 for none
+    const char* inputName;
+    const char* outputName;
+    std::u16string_view firstInput, firstOutput, firstFromUnit, firstToUnit;
+    int firstFrom, firstTo;
+    LabelKind labels;
+    bool boldFromUnit;
+    Recalculates recalculates;
+    std::array<Place, 6> places;  // in declaration order
+};
+
+class TUnitConvert : public kx::Form {
+public:
+    // A radio group: a captioned box listing items in one column, spread evenly
+    // over its height, with exactly one selected.
+    class RadioGroup : public QGroupBox {
+    public:
+        RadioGroup(const QString& caption, kx::UnitTable items, QWidget* parent);
+        int ItemIndex() const;
+        void SetItemIndex(int index);
+        QRadioButton* Item(int index) const;
+        int Count() const;
+        QButtonGroup* Buttons() const { return buttons_; }
+        void Arrange();
+
+    private:
+        void UpdateTabStops();
+        QButtonGroup* buttons_;
+    };
+
+    explicit TUnitConvert(const TUnitConvertLayout& layout);
+
+    // Reads the input text and both selections, converts, and only when that
+    // succeeds writes FromUnit, the output box and ToUnit, in that order. A
+    // failure propagates to the dispatch point with every text left as it was.
+    void convert();
+
+    const TUnitConvertLayout& Layout() const { return layout_; }
+
+    // Owned by the window, created in the layout's declaration order.
+    RadioGroup* InputGroup = nullptr;
+    RadioGroup* OutputGroup = nullptr;
+    QLabel* FromUnit = nullptr;
+    QLabel* ToUnit = nullptr;
+    QLineEdit* InputBox = nullptr;   // named by the layout: LinInput, AreaInput, ...
+    QLineEdit* OutputBox = nullptr;  // LinOutput, AreaOutput, ...
+
+protected:
+    // Binds the window's one event handler to every event that recalculates.
+    using Handler = std::function<void(QObject* sender)>;
+    void Bind(Handler handler);
+
+private:
+    void SetLabelText(QLabel* label, std::u16string_view text);
+    void OnFocusChanged(QWidget* old, QWidget* now);
+
+    const TUnitConvertLayout& layout_;
+    Handler handler_;
+};
