@@ -1,5 +1,107 @@
 #include "ui/StaticPF.h"
 
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/capacitors.h"
+#include "ui/ListBox.h"
+
 TStaticpfform* Staticpfform = nullptr;
 
-TStaticpfform::TStaticpfform() : kx::Form(kx::Placement::MainFormCenter) {}
+namespace {
+
+QString Text(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
+                  const QString& text, const QFont* font) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFocusPolicy(Qt::NoFocus);
+    if (font) label->setFont(*font);
+    label->setGeometry(left, top, width, height);
+    label->adjustSize();
+    return label;
+}
+
+// Labels size themselves to their text and keep their left and top.
+void SetLabelText(QLabel* label, std::u16string_view text) {
+    label->setText(Text(text));
+    label->adjustSize();
+}
+
+}  // namespace
+
+TStaticpfform::TStaticpfform() : kx::Form(kx::Placement::MainFormCenter) {
+    setObjectName(QStringLiteral("Staticpfform"));
+    setWindowTitle(QStringLiteral("Static Power Factor"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(kx::WindowFont(QStringLiteral("Tahoma"), 11));
+    const QFont large = kx::WindowFont(QStringLiteral("Tahoma"), 13);
+
+    Label1 = MakeLabel(this, "Label1", 16, 24, 47, 13, QStringLiteral("Motor KW"), nullptr);
+    ListBox2 = new kx::ListBox({"5.5KW", "7.5KW", "11KW", "15KW", "22KW", "30KW", "37KW", "45KW", "55KW", "75KW",
+                                "90KW", "110KW", "132KW", "160KW"},
+                               13, this);
+    ListBox2->setObjectName(QStringLiteral("ListBox2"));
+    ListBox2->setGeometry(69, 24, 60, 42);
+    Label2 = MakeLabel(this, "Label2", 162, 24, 56, 13, QStringLiteral("Motor Poles"), nullptr);
+    ListBox1 = new kx::ListBox({"2 Pole", "4 Pole", "6 Pole", "8 Pole"}, 13, this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(224, 24, 57, 42);
+    Label3 = MakeLabel(this, "Label3", 69, 96, 65, 16, QStringLiteral("Capacitor 1"), &large);
+    Label4 = MakeLabel(this, "Label4", 69, 115, 65, 16, QStringLiteral("Capacitor 2"), &large);
+    Label5 = MakeLabel(this, "Label5", 69, 134, 65, 16, QStringLiteral("Capacitor 3"), &large);
+    Label6 = MakeLabel(this, "Label6", 200, 96, 37, 16, QString(), &large);
+    Label7 = MakeLabel(this, "Label7", 200, 115, 37, 16, QString(), &large);
+    Label8 = MakeLabel(this, "Label8", 200, 134, 37, 16, QString(), &large);
+    ExitButton = new QPushButton(QStringLiteral("Exit"), this);
+    ExitButton->setObjectName(QStringLiteral("ExitButton"));
+    ExitButton->setGeometry(200, 169, 75, 25);
+
+    setTabOrder(ExitButton, ListBox1);
+    setTabOrder(ListBox1, ListBox2);
+    ExitButton->setFocus();  // first in tab order
+    SetClientSize(317, 219);
+
+    OnCreate = [this] { FormCreate(); };
+    OnShow = [this] { FormShow(); };
+    OnClick = [this] { FormClick(); };
+    // currentRowChanged: the user's changes only, since SetItemIndex is silent.
+    kx::On(ListBox1, &QListWidget::currentRowChanged, this, [this] { FormClick(); });
+    kx::On(ListBox2, &QListWidget::currentRowChanged, this, [this] { FormClick(); });
+    kx::On(ExitButton, &QPushButton::clicked, this, [this] { ExitButtonClick(); });
+}
+
+void TStaticpfform::FormCreate() {
+    ListBox1->SetItemIndex(1);
+    ListBox2->SetItemIndex(1);
+    Label4->hide();
+    Label5->hide();
+    SetLabelText(Label6, u"");
+    SetLabelText(Label7, u"");
+    SetLabelText(Label8, u"");
+}
+
+// Touches only the first two values and the second caption: the third still
+// belongs to the current selection, since every change ran FormClick.
+void TStaticpfform::FormShow() {
+    const kx::CapacitorChoice choice = kx::LookupCapacitors(ListBox2->ItemIndex(), ListBox1->ItemIndex());
+    SetLabelText(Label6, choice.Capacitor1);
+    SetLabelText(Label7, choice.Capacitor2);
+    Label4->setVisible(!Label7->text().isEmpty());
+}
+
+void TStaticpfform::FormClick() {
+    const kx::CapacitorChoice choice = kx::LookupCapacitors(ListBox2->ItemIndex(), ListBox1->ItemIndex());
+    SetLabelText(Label6, choice.Capacitor1);
+    SetLabelText(Label7, choice.Capacitor2);
+    Label4->setVisible(!Label7->text().isEmpty());
+    SetLabelText(Label8, choice.Capacitor3);
+    Label5->setVisible(!Label8->text().isEmpty());
+}
+
+void TStaticpfform::ExitButtonClick() { Close(); }

@@ -1,9 +1,36 @@
 #pragma once
+// Static power factor: a motor rating and a pole count give up to three
+// capacitor codes.
 #include "ui/application.h"
+
+class QLabel;
+class QPushButton;
+namespace kx {
+class ListBox;
+}
 
 class TStaticpfform : public kx::Form {
 public:
     TStaticpfform();
+
+    // Handlers, bound to the window's events in the constructor.
+    void FormCreate();
+    void FormShow();
+    void FormClick();
+    void ExitButtonClick();
+
+    // Owned by the window.
+    QLabel* Label1 = nullptr;
+    kx::ListBox* ListBox2 = nullptr;  // rating
+    QLabel* Label2 = nullptr;
+    kx::ListBox* ListBox1 = nullptr;  // pole count
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QPushButton* ExitButton = nullptr;
 };
 
 extern TStaticpfform* Staticpfform;

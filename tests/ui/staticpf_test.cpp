@@ -1,0 +1,201 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "tests/ui/fixture.h"
+#include "ui/ListBox.h"
+#include "ui/StaticPF.h"
+
+// Readable QString values in failure messages.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+// The widgets that Tab reaches, in order, starting at first; the chain is a ring.
+QWidgetList TabChain(QWidget* first) {
+    QWidgetList chain{first};
+    for (QWidget* w = first->nextInFocusChain(); w != first; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden()) chain << w;
+    return chain;
+}
+
+class StaticPfTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        form = std::make_unique<TStaticpfform>();
+        app().Dispatch(form->OnCreate);  // as the program's creation does
+    }
+
+    // What the window shows: the three values and whether captions 2 and 3 show.
+    struct Shown {
+        QString first, second, third;
+        bool caption2, caption3;
+        bool operator==(const Shown&) const = default;
+        friend std::ostream& operator<<(std::ostream& os, const Shown& s) {
+            return os << '"' << s.first.toStdString() << "\" \"" << s.second.toStdString() << "\" \""
+                      << s.third.toStdString() << "\" captions " << s.caption2 << s.caption3;
+        }
+    };
+    Shown shown() const {
+        return {form->Label6->text(), form->Label7->text(), form->Label8->text(), !form->Label4->isHidden(),
+                !form->Label5->isHidden()};
+    }
+
+    // As the user does it: a mouse click on the item.
+    static void Click(kx::ListBox* list, int row) {
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+
+    std::unique_ptr<TStaticpfform> form;
+};
+
+TEST_F(StaticPfTest, CreationSelectsSilentlyAndTheFirstShowingShowsOneCapacitor) {
+    EXPECT_EQ(form->ListBox1->ItemIndex(), 1);
+    EXPECT_EQ(form->ListBox2->ItemIndex(), 1);
+    EXPECT_EQ(shown(), (Shown{"", "", "", false, false}));  // selecting by code ran nothing
+
+    ShowModalAnd(*form, [&](kx::Form&) {
+        EXPECT_EQ(form->windowTitle(), "Static Power Factor");
+        EXPECT_EQ(form->ListBox1->currentItem()->text(), "4 Pole");
+        EXPECT_EQ(form->ListBox2->currentItem()->text(), "7.5KW");
+        EXPECT_EQ(shown(), (Shown{"KRA9-2.5", "", "", false, false}));
+        EXPECT_FALSE(form->Label3->isHidden());
+        EXPECT_EQ(form->Label3->text(), "Capacitor 1");
+        return kx::mrNone;
+    });
+    EXPECT_TRUE(reports.empty()) << ReportTexts().join("|").toStdString();
+}
+
+TEST_F(StaticPfTest, EachSelectionChangeShowsItsCapacitorsAndCaptions) {
+    const struct {
+        const char* step;
+        bool ratingList;  // else the pole list
+        int row;
+        bool byKeyboard;
+        Shown expected;
+    } steps[] = {
+        {"160KW", true, 13, false, {"KRE9-20", "KRE9-20", "", true, false}},
+        {"160KW with 8 Pole", false, 3, false, {"KRE9-20", "KRE9-20", "KRE9-10", true, true}},
+        {"90KW hides captions 2 and 3", true, 10, false, {"KRE9-30", "", "", false, false}},
+        {"110KW", true, 11, true, {"KRE9-20", "KRE9-15", "", true, false}},
+        {"110KW with 6 Pole", false, 2, true, {"KRE9-20", "KRE9-15", "", true, false}},
+        {"110KW with 2 Pole", false, 0, false, {"KRE9-20", "KRE9-10", "", true, false}},
+    };
+    ShowModalAnd(*form, [&](kx::Form&) {
+        for (const auto& s : steps) {
+            SCOPED_TRACE(s.step);
+            kx::ListBox* list = s.ratingList ? form->ListBox2 : form->ListBox1;
+            if (s.byKeyboard) {
+                list->setFocus();
+                const int from = list->ItemIndex();
+                for (int i = from; i != s.row; i += s.row > from ? 1 : -1)
+                    QTest::keyClick(list, s.row > from ? Qt::Key_Down : Qt::Key_Up);
+            } else {
+                Click(list, s.row);
+            }
+            EXPECT_EQ(list->ItemIndex(), s.row);
+            EXPECT_EQ(shown(), s.expected);
+        }
+        return kx::mrNone;
+    });
+    EXPECT_TRUE(reports.empty()) << ReportTexts().join("|").toStdString();
+}
+
+TEST_F(StaticPfTest, ClosingKeepsSelectionsAndValuesForTheNextShowing) {
+    const Shown three{"KRE9-20", "KRE9-20", "KRE9-10", true, true};
+    int result = ShowModalAnd(*form, [&](kx::Form&) {
+        Click(form->ListBox2, 13);
+        Click(form->ListBox1, 3);
+        QTest::mouseClick(form->ExitButton, Qt::LeftButton);
+        return kx::mrNone;
+    });
+    EXPECT_EQ(result, kx::mrCancel);
+    EXPECT_FALSE(form->isVisible());
+
+    // Again, closed by the title bar this time.
+    ShowModalAnd(*form, [&](kx::Form&) {
+        EXPECT_EQ(form->ListBox2->ItemIndex(), 13);
+        EXPECT_EQ(form->ListBox1->ItemIndex(), 3);
+        EXPECT_EQ(shown(), three);
+        form->close();
+        return kx::mrNone;
+    });
+    EXPECT_FALSE(form->isVisible());
+    ShowModalAnd(*form, [&](kx::Form&) {
+        EXPECT_EQ(shown(), three);
+        return kx::mrNone;
+    });
+}
+
+TEST_F(StaticPfTest, ASurfaceClickRecomputesButAClickOnALabelDoesNot) {
+    ShowModalAnd(*form, [&](kx::Form&) {
+        Click(form->ListBox2, 13);
+        Click(form->ListBox1, 3);
+        form->Label8->setText("stale");  // shows whether the click ran anything
+        QTest::mouseClick(form->Label3, Qt::LeftButton);
+        EXPECT_EQ(form->Label8->text(), "stale");
+        QTest::mouseClick(form.get(), Qt::LeftButton, {}, QPoint(10, 200));
+        EXPECT_EQ(shown(), (Shown{"KRE9-20", "KRE9-20", "KRE9-10", true, true}));
+        return kx::mrNone;
+    });
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(StaticPfTest, TheUserCannotClearAListSelection) {
+    ShowModalAnd(*form, [&](kx::Form&) {
+        kx::ListBox* list = form->ListBox1;
+        const struct {
+            const char* gesture;
+            std::function<void()> act;
+        } gestures[] = {
+            {"Ctrl+click on the selected item",
+             [&] {
+                 QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                                   list->visualItemRect(list->item(1)).center());
+             }},
+            {"Ctrl+Space",
+             [&] {
+                 list->setFocus();
+                 QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+             }},
+        };
+        for (const auto& g : gestures) {
+            SCOPED_TRACE(g.gesture);
+            g.act();
+            EXPECT_EQ(list->selectedItems().size(), 1);
+            EXPECT_TRUE(list->item(1)->isSelected());
+            EXPECT_EQ(list->ItemIndex(), 1);
+        }
+        EXPECT_EQ(form->Label6->text(), "KRA9-2.5");
+        return kx::mrNone;
+    });
+}
+
+TEST_F(StaticPfTest, LayoutPlacesAndTabOrder) {
+    EXPECT_EQ(form->size(), QSize(317, 219));
+    const struct {
+        QWidget* widget;
+        QRect place;
+    } places[] = {
+        {form->ListBox2, {69, 24, 60, 42}}, {form->ListBox1, {224, 24, 57, 42}},
+        {form->ExitButton, {200, 169, 75, 25}},
+    };
+    for (const auto& p : places) EXPECT_EQ(p.widget->geometry(), p.place) << p.widget->objectName().toStdString();
+    const struct {
+        QLabel* label;
+        QPoint at;
+    } labels[] = {{form->Label1, {16, 24}},  {form->Label2, {162, 24}}, {form->Label3, {69, 96}},
+                  {form->Label4, {69, 115}}, {form->Label5, {69, 134}}, {form->Label6, {200, 96}},
+                  {form->Label7, {200, 115}}, {form->Label8, {200, 134}}};
+    for (const auto& l : labels) EXPECT_EQ(l.label->pos(), l.at) << l.label->objectName().toStdString();
+    EXPECT_EQ(form->ListBox2->count(), 14);
+    EXPECT_EQ(form->ListBox2->item(13)->text(), "160KW");
+    EXPECT_EQ(form->ListBox1->count(), 4);
+    EXPECT_EQ(TabChain(form->ExitButton), (QWidgetList{form->ExitButton, form->ListBox1, form->ListBox2}));
+}
+
+}  // namespace
