@@ -434,7 +434,9 @@ void AssignAccessKeys(QMenu& menu) {
 
 QFont WindowFont(const QString& family, int pixelHeight, bool bold) {
     QFont font(family);
-    font.setFamilies({family, QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    // The missing Windows faces are closest in width to Arial's metrics.
+    font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);

@@ -89,6 +89,9 @@ struct SelectCase {
     const char* name;
     int application, rating;
     std::array<Panel, 3> expected;
+    friend void PrintTo(const SelectCase& c, std::ostream* os) {
+        *os << c.name << " (application " << c.application << ", rating " << c.rating << ")";
+    }
 };
 
 class SoftStartSelection : public SoftStartTest, public ::testing::WithParamInterface<SelectCase> {};
