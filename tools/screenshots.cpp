@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "core/numbertext.h"
+#include "ui/Forms.h"
 #include "ui/ABOUT.h"
 #include "ui/Busbar10.h"
 #include "ui/Busbar12.h"
@@ -54,16 +55,7 @@ int main(int argc, char** argv) {
         return kx::mrCancel;
     });
 
-    app.CreateForm(SDIAppForm);
-    app.CreateForm(AboutBox);
-    app.CreateForm(Staticpfform);
-    app.CreateForm(LinConvert);
-    app.CreateForm(MassConvert);
-    app.CreateForm(AreaConvert);
-    app.CreateForm(VolConvert);
-    app.CreateForm(TorqueConvert);
-    app.CreateForm(PressureConvert);
-    app.CreateForm(SoftStartSelect);
+    CreateForms(app);
 
     if (wanted("SDIMAIN")) {
         kx::PlaceWindow(*SDIAppForm, kx::Placement::DesktopCenter);
