@@ -57,21 +57,9 @@ constexpr CapacitorTable Capacitor3Table = {
     u"", u"", u"", u"KRE9-10", u"KRE9-10",  // "160KW"
 };
 
-namespace {
-
-std::u16string Widen(const std::string& ascii) { return {ascii.begin(), ascii.end()}; }
-
-void CheckIndex(const char* what, int index, int count) {
-    if (index < 0 || index >= count)
-        throw ERangeError(u"Capacitor lookup: " + Widen(what) + u" index " + Widen(std::to_string(index)) +
-                          u" is outside 0 to " + Widen(std::to_string(count - 1)));
-}
-
-}  // namespace
-
 CapacitorChoice LookupCapacitors(int rating, int pole) {
-    CheckIndex("rating", rating, CapacitorRatingCount);
-    CheckIndex("pole", pole, CapacitorColumnCount);
+    CheckIndex(u"Capacitor lookup: rating index", rating, CapacitorRatingCount);
+    CheckIndex(u"Capacitor lookup: pole index", pole, CapacitorColumnCount);
     const int at = rating * CapacitorColumnCount + pole;
     return {Capacitor1Table[at], Capacitor2Table[at], Capacitor3Table[at]};
 }

@@ -74,24 +74,11 @@ const std::array<UnitEntry, 10> PressureUnits = {{
     {u"kgf/sqr meter", u"kgf/sq M", 9.81e-5},
 }};
 
-namespace {
-
-void CheckRow(UnitTable table, int row, const char16_t* which) {
-    if (row >= 0 && static_cast<std::size_t>(row) < table.size()) return;
-    std::u16string message = which;
-    message += u" unit ";
-    for (char c : std::to_string(row)) message += static_cast<char16_t>(c);
-    message += u" is outside the table's rows 0 to ";
-    for (char c : std::to_string(static_cast<long>(table.size()) - 1)) message += static_cast<char16_t>(c);
-    throw ERangeError(std::move(message));
-}
-
-}  // namespace
-
 ConversionResult ConvertUnits(UnitTable table, std::u16string_view text, int from, int to,
                               const TFormatSettings& format) {
-    CheckRow(table, from, u"From");
-    CheckRow(table, to, u"To");
+    const int rows = static_cast<int>(table.size());
+    CheckIndex(u"From unit", from, rows, u"the table's rows ");
+    CheckIndex(u"To unit", to, rows, u"the table's rows ");
     const char16_t separator = format.DecimalSeparator;
 
     ConversionResult result;

@@ -47,4 +47,20 @@ std::string ToUtf8(const std::u16string& s) {
 
 Failure::Failure(std::u16string message) : message_(std::move(message)), utf8_(ToUtf8(message_)) {}
 
+void CheckIndex(std::u16string_view what, int index, int count, std::u16string_view range) {
+    if (index >= 0 && index < count) return;
+    auto number = [](int n) {
+        const std::string digits = std::to_string(n);
+        return std::u16string(digits.begin(), digits.end());
+    };
+    std::u16string message(what);
+    message += u' ';
+    message += number(index);
+    message += u" is outside ";
+    message += range;
+    message += u"0 to ";
+    message += number(count - 1);
+    throw ERangeError(std::move(message));
+}
+
 }  // namespace kx

@@ -3,6 +3,7 @@
 // text that the failure report shows. Texts are UTF-16, as the windows hand them.
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace kx {
 
@@ -22,5 +23,10 @@ class ERangeError : public Failure {
 public:
     using Failure::Failure;
 };
+
+// Refuses an index outside 0..count-1 before any table is read:
+// ERangeError "<what> <index> is outside <range>0 to <count - 1>".
+//   CheckIndex(u"Capacitor lookup: pole index", 5, 5) -> "... pole index 5 is outside 0 to 4"
+void CheckIndex(std::u16string_view what, int index, int count, std::u16string_view range = u"");
 
 }  // namespace kx

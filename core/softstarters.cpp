@@ -168,21 +168,13 @@ constexpr std::array<StarterSize, 16> HPK5Sizes = {{
 
 namespace {
 
-std::u16string Widen(const std::string& ascii) { return {ascii.begin(), ascii.end()}; }
-
-void CheckIndex(const char* what, int index, int count) {
-    if (index < 0 || index >= count)
-        throw ERangeError(u"Soft starter selection: " + Widen(what) + u" index " + Widen(std::to_string(index)) +
-                          u" is outside 0 to " + Widen(std::to_string(count - 1)));
-}
-
 std::span<const StarterSize> SizesOf(StarterFamily family) {
     switch (family) {
         case StarterFamily::RDV7: return RDV7Sizes;
         case StarterFamily::QTRe: return QTReSizes;
         case StarterFamily::HPK5: return HPK5Sizes;
     }
-    CheckIndex("family", static_cast<int>(family), 3);
+    CheckIndex(u"Soft starter selection: family index", static_cast<int>(family), 3);
     return {};
 }
 
@@ -198,8 +190,8 @@ std::optional<StarterSize> FindStarterSize(StarterFamily family, std::u16string_
 }
 
 StarterSelection SelectStarters(int application, int rating) {
-    CheckIndex("application", application, ApplicationCount);
-    CheckIndex("rating", rating, StarterRatingRows);
+    CheckIndex(u"Soft starter selection: application index", application, ApplicationCount);
+    CheckIndex(u"Soft starter selection: rating index", rating, StarterRatingRows);
     const int duty = ApplicationDuty[application].DutyColumn;
     StarterSelection result{};
     for (std::size_t f = 0; f < Families.size(); ++f) {
