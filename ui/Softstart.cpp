@@ -11,10 +11,6 @@ TSoftStartSelect* SoftStartSelect = nullptr;
 
 namespace {
 
-QString Text(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
                   const QString& text) {
     auto* label = new QLabel(text, parent);
@@ -164,7 +160,7 @@ void TSoftStartSelect::FormCreate() {
 void TSoftStartSelect::ListBox1Click() {
     // The speed list is not read: no table depends on it.
     const kx::StarterSelection selection = kx::SelectStarters(ListBox1->ItemIndex(), ListBox2->ItemIndex());
-    for (int f = 0; f < 3; ++f) SetEditText(panels_[f].model, Text(selection[f].Model));
+    for (int f = 0; f < 3; ++f) SetEditText(panels_[f].model, kx::ToQString(selection[f].Model));
     // The sizes follow the text now in each edit box, last family first.
     for (int f = 2; f >= 0; --f) {
         const FamilyPanel& p = panels_[f];
@@ -172,10 +168,10 @@ void TSoftStartSelect::ListBox1Click() {
         const std::optional<kx::StarterSize> row = kx::FindStarterSize(
             p.family, std::u16string_view(reinterpret_cast<const char16_t*>(model.utf16()), model.size()));
         const kx::StarterSize shown = row.value_or(kx::StarterSize{});
-        SetLabelText(p.enclosure, Text(shown.Enclosure));
-        SetLabelText(p.height, Text(shown.Height));
-        SetLabelText(p.width, Text(shown.Width));
-        SetLabelText(p.depth, Text(shown.Depth));
+        SetLabelText(p.enclosure, kx::ToQString(shown.Enclosure));
+        SetLabelText(p.height, kx::ToQString(shown.Height));
+        SetLabelText(p.width, kx::ToQString(shown.Width));
+        SetLabelText(p.depth, kx::ToQString(shown.Depth));
     }
 }
 

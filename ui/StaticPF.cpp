@@ -10,10 +10,6 @@ TStaticpfform* Staticpfform = nullptr;
 
 namespace {
 
-QString Text(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
                   const QString& text, const QFont* font) {
     auto* label = new QLabel(text, parent);
@@ -28,7 +24,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int widt
 
 // Labels size themselves to their text and keep their left and top.
 void SetLabelText(QLabel* label, std::u16string_view text) {
-    label->setText(Text(text));
+    label->setText(kx::ToQString(text));
     label->adjustSize();
 }
 

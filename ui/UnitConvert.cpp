@@ -12,10 +12,6 @@ namespace {
 
 constexpr int RadioGroupHelpContext = 1008;
 
-QString Text(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-}
-
 bool IsWithin(const QWidget* widget, const QWidget* container) {
     return widget && (widget == container || container->isAncestorOf(widget));
 }
@@ -28,7 +24,7 @@ TUnitConvert::RadioGroup::RadioGroup(const QString& caption, kx::UnitTable items
     kx::SetHelpContext(*this, RadioGroupHelpContext);
     buttons_->setExclusive(true);
     for (int i = 0; i < static_cast<int>(items.size()); ++i)
-        buttons_->addButton(new QRadioButton(Text(items[i].Caption), this), i);
+        buttons_->addButton(new QRadioButton(kx::ToQString(items[i].Caption), this), i);
     // Connected before any window handler, so the tab stop has moved by the
     // time a recalculation runs.
     connect(buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
@@ -72,7 +68,7 @@ void TUnitConvert::RadioGroup::UpdateTabStops() {
 TUnitConvert::TUnitConvert(const TUnitConvertLayout& layout)
     : kx::Form(kx::Placement::ScreenCenter), layout_(layout) {
     setObjectName(QString::fromLatin1(layout.windowName));
-    setWindowTitle(Text(layout.title));
+    setWindowTitle(kx::ToQString(layout.title));
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     if (layout.resizable) flags |= Qt::WindowMaximizeButtonHint;
@@ -115,8 +111,8 @@ TUnitConvert::TUnitConvert(const TUnitConvertLayout& layout)
     OutputGroup->Arrange();
     InputGroup->SetItemIndex(layout.firstFrom);
     OutputGroup->SetItemIndex(layout.firstTo);
-    InputBox->setText(Text(layout.firstInput));
-    OutputBox->setText(Text(layout.firstOutput));
+    InputBox->setText(kx::ToQString(layout.firstInput));
+    OutputBox->setText(kx::ToQString(layout.firstOutput));
     if (layout.boldFromUnit) FromUnit->setFont(kx::WindowFont("System", 13, true));
     for (QLabel* label : {FromUnit, ToUnit}) {
         // A static label paints its own background; a plain one is drawn on the
@@ -214,7 +210,7 @@ void TUnitConvert::convert() {
         layout_.table, std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()), from, to,
         kx::FormatSettings);
     SetLabelText(FromUnit, result.FromSymbol);
-    OutputBox->setText(QString::fromStdU16String(result.ResultText));
+    OutputBox->setText(kx::ToQString(result.ResultText));
     SetLabelText(ToUnit, result.ToSymbol);
 }
 
@@ -229,7 +225,7 @@ void TUnitConvert::SetLabelText(QLabel* label, std::u16string_view text) {
         label->setFont(font);
     }
     label->setTextFormat(Qt::PlainText);
-    label->setText(Text(text));
+    label->setText(kx::ToQString(text));
     const int room = (label == FromUnit ? OutputBox->x() : layout_.clientWidth) - label->x();
     const int natural = label->sizeHint().width();
     if (natural > room && room > 0) {

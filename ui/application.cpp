@@ -50,10 +50,6 @@ void Reactivate(const QPointer<QWidget>& window, const QPointer<QWidget>& focus)
     if (focus && focus->window() == window) focus->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-QString Utf16ToQString(const std::u16string& s) {
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- Application
@@ -155,7 +151,7 @@ QString Application::ReportText(const QString& message) {
 }
 
 QString Application::MessageOf(const std::exception& e) {
-    if (auto* f = dynamic_cast<const Failure*>(&e)) return Utf16ToQString(f->Message());
+    if (auto* f = dynamic_cast<const Failure*>(&e)) return ToQString(f->Message());
     return QString::fromUtf8(e.what());
 }
 

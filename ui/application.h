@@ -11,6 +11,7 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <string_view>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -22,6 +23,11 @@ class QMenuBar;
 class QMessageBox;
 
 namespace kx {
+
+// Core texts are UTF-16 like QString: no conversion, only a copy.
+inline QString ToQString(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Modal results.
 inline constexpr int mrNone = 0;
