@@ -10,60 +10,11 @@
 
 namespace {
 
-constexpr int RadioGroupHelpContext = 1008;
-
 bool IsWithin(const QWidget* widget, const QWidget* container) {
     return widget && (widget == container || container->isAncestorOf(widget));
 }
 
 }  // namespace
-
-TUnitConvert::RadioGroup::RadioGroup(const QString& caption, kx::UnitTable items, QWidget* parent)
-    : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
-    setFont(kx::WindowFont("MS Sans Serif", 11));
-    kx::SetHelpContext(*this, RadioGroupHelpContext);
-    buttons_->setExclusive(true);
-    for (int i = 0; i < static_cast<int>(items.size()); ++i)
-        buttons_->addButton(new QRadioButton(kx::ToQString(items[i].Caption), this), i);
-    // Connected before any window handler, so the tab stop has moved by the
-    // time a recalculation runs.
-    connect(buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked) UpdateTabStops();
-    });
-    UpdateTabStops();
-}
-
-int TUnitConvert::RadioGroup::ItemIndex() const { return buttons_->checkedId(); }
-
-void TUnitConvert::RadioGroup::SetItemIndex(int index) {
-    if (QAbstractButton* button = buttons_->button(index)) button->setChecked(true);
-}
-
-QRadioButton* TUnitConvert::RadioGroup::Item(int index) const {
-    return static_cast<QRadioButton*>(buttons_->button(index));
-}
-
-int TUnitConvert::RadioGroup::Count() const { return static_cast<int>(buttons_->buttons().size()); }
-
-// One column inside the frame, the height shared evenly and the remainder
-// split above and below.
-void TUnitConvert::RadioGroup::Arrange() {
-    const int count = Count();
-    if (count == 0) return;
-    ensurePolished();
-    const QRect inside = contentsRect();
-    const int itemHeight = inside.height() / count;
-    const int top = inside.top() + (inside.height() % count) / 2;
-    for (int i = 0; i < count; ++i)
-        Item(i)->setGeometry(inside.left() + 6, top + i * itemHeight, inside.width() - 8, itemHeight);
-}
-
-// Only the selected item is reached by Tab; the others take the focus by click
-// or by the arrow keys, which Qt moves through the group and which select.
-void TUnitConvert::RadioGroup::UpdateTabStops() {
-    for (QAbstractButton* button : buttons_->buttons())
-        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-}
 
 TUnitConvert::TUnitConvert(const TUnitConvertLayout& layout)
     : kx::Form(kx::Placement::ScreenCenter), layout_(layout) {

@@ -2,19 +2,17 @@
 // The window type shared by the six unit conversion windows. Each window is
 // this type driven by a TUnitConvertLayout: what differs between them (table,
 // title, frame, places, first texts and selections, which events recalculate).
-#include <QGroupBox>
 #include <QString>
 #include <array>
 #include <functional>
 #include <string_view>
 
 #include "core/conversions.h"
+#include "ui/RadioGroup.h"
 #include "ui/application.h"
 
-class QButtonGroup;
 class QLabel;
 class QLineEdit;
-class QRadioButton;
 
 struct TUnitConvertLayout {
     // The six components by role; the layout lists them in declaration order.
@@ -49,22 +47,7 @@ struct TUnitConvertLayout {
 
 class TUnitConvert : public kx::Form {
 public:
-    // A radio group: a captioned box listing items in one column, spread evenly
-    // over its height, with exactly one selected.
-    class RadioGroup : public QGroupBox {
-    public:
-        RadioGroup(const QString& caption, kx::UnitTable items, QWidget* parent);
-        int ItemIndex() const;
-        void SetItemIndex(int index);
-        QRadioButton* Item(int index) const;
-        int Count() const;
-        QButtonGroup* Buttons() const { return buttons_; }
-        void Arrange();
-
-    private:
-        void UpdateTabStops();
-        QButtonGroup* buttons_;
-    };
+    using RadioGroup = kx::RadioGroup;
 
     explicit TUnitConvert(const TUnitConvertLayout& layout);
 
