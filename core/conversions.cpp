@@ -1,6 +1,5 @@
 #include "core/conversions.h"
 
-#include <limits>
 #include <string>
 
 namespace kx {
@@ -79,33 +78,13 @@ ConversionResult ConvertUnits(UnitTable table, std::u16string_view text, int fro
     const int rows = static_cast<int>(table.size());
     CheckIndex(u"From unit", from, rows, u"the table's rows ");
     CheckIndex(u"To unit", to, rows, u"the table's rows ");
-    const char16_t separator = format.DecimalSeparator;
-
+    const Extended value = StrToFloat(text, format);
+    // The product is rounded to a double on purpose: that rounding decides
+    // the last digit shown and whether huge values overflow.
+    const Extended product = (value * table[from].Factor).ToDouble();
+    if (product.IsInfinite()) throw EOverflow(u"Floating point overflow");
     ConversionResult result;
-    bool parsed, overflow = false;
-    {
-        // One scope for the whole arithmetic; failures are raised after it.
-        FloatingPointScope scope;
-        Extended value = 0;
-        parsed = ParseNumber(text, separator, value);
-        if (parsed) {
-            // The product is rounded to a double on purpose: that rounding
-            // decides the last digit shown and whether huge values overflow.
-            const Extended product = value * table[from].Factor;
-            const double rounded = static_cast<double>(product);
-            constexpr double largest = std::numeric_limits<double>::max();
-            overflow = !(product <= std::numeric_limits<Extended>::max() &&
-                         product >= -std::numeric_limits<Extended>::max() && rounded <= largest &&
-                         rounded >= -largest);
-            FloatingPointScope::Settle(overflow);
-            if (!overflow) {
-                const Extended quotient = static_cast<Extended>(rounded) / table[to].Factor;
-                result.ResultText = FormatNumber(quotient, separator);
-            }
-        }
-    }
-    if (!parsed) ThrowConvertError(text);
-    if (overflow) throw EOverflow(u"Floating point overflow");
+    result.ResultText = FloatToStr(product / table[to].Factor, format);
     result.FromSymbol = table[from].Symbol;
     result.ToSymbol = table[to].Symbol;
     return result;

@@ -2,61 +2,26 @@
 
 #include <array>
 #include <clocale>
-#include <cstring>
 #include <string>
-#include <xmmintrin.h>
+
+#include "core/wide.h"
 
 namespace kx {
 
 namespace {
 #include "core/powers_of_ten.inc"
 
-// x87 control word: all six exceptions masked (bits 0-5), 64-bit precision
-// (bits 8-9 = 11), round to nearest (bits 10-11 = 00).
-constexpr std::uint16_t kX87Control = 0x037F;
-// The six exception flags: bits 0-5 of the x87 status word and of MXCSR alike.
-constexpr std::uint16_t kExceptionFlags = 0x003F;
-// MXCSR: all exceptions masked (bits 7-12), round to nearest, no flush to zero.
-constexpr std::uint32_t kMxcsr = 0x1F80;
-
-std::uint16_t ReadX87Control() noexcept {
-    std::uint16_t cw;
-    __asm__ volatile("fnstcw %0" : "=m"(cw) : : "memory");
-    return cw;
-}
-
-void WriteX87Control(std::uint16_t cw) noexcept {
-    __asm__ volatile("fldcw %0" : : "m"(cw) : "memory");
-}
-
-std::uint16_t ReadX87Status() noexcept {
-    std::uint16_t sw;
-    __asm__ volatile("fnstsw %0" : "=am"(sw) : : "memory");
-    return sw;
-}
-
-void ClearX87Flags() noexcept { __asm__ volatile("fnclex" : : : "memory"); }
-
-// The extended format's widths; the rest follows from them.
-constexpr int kSignificandBits = 64;  // integer bit stored
-constexpr int kExponentBias = 16383;  // 15-bit exponent
 // Below 10^-5120 every parsed value is zero: the three steps cannot reach it.
 constexpr long kScaleLimit = 5120;
 
+// A positive normal value as significand * 2^exponent, both whole.
 struct ExtendedBits {
     std::uint64_t significand;
-    int exponent;  // unbiased: value = significand * 2^(exponent - 63)
+    int exponent;
 };
 
 ExtendedBits BitsOf(Extended x) noexcept {
-    unsigned char raw[sizeof(Extended)];
-    std::memcpy(raw, &x, sizeof raw);
-    ExtendedBits bits;
-    std::memcpy(&bits.significand, raw, 8);
-    std::uint16_t signExponent;
-    std::memcpy(&signExponent, raw + 8, 2);
-    bits.exponent = (signExponent & 0x7FFF) - kExponentBias;
-    return bits;
+    return {x.Significand(), x.BiasedExponent() - Extended::kBias - 63};
 }
 
 // Exact comparison x >= 10^n for a positive normal x, by integers:
@@ -114,21 +79,29 @@ private:
     int size_;
 };
 
-[[gnu::noinline]] bool AtLeastPowerOfTen(Extended x, int n) {
+bool AtLeastPowerOfTen(Extended x, int n) {
     if (n >= 0 && n <= 27) return x >= kPowersOfTen1[n];  // 10^0..10^27 are exact
     const ExtendedBits bits = BitsOf(x);
-    const int e = bits.exponent - (kSignificandBits - 1);
+    const int e = bits.exponent;
     // Everyday magnitudes fit 128 bits: 10^-19..10^-1 and 10^28..10^38.
-    using Wide = unsigned __int128;
+    auto powerOfTen = [](int k) {
+        std::uint64_t p = 1;
+        for (int i = 0; i < k; ++i) p *= 10;
+        return p;
+    };
     if (n >= -19 && n < 0 && e < 0 && e > -128) {
-        Wide ten = 1;
-        for (int i = 0; i < -n; ++i) ten *= 10;
-        return (static_cast<Wide>(bits.significand) * ten) >> -e != 0;  // M * 10^-n >= 2^-e
+        // M * 10^-n >= 2^-e
+        const wide::U128 p = wide::Multiply(bits.significand, powerOfTen(-n));
+        const int shift = -e;
+        return shift < 64 ? (p.hi != 0 || (p.lo >> shift) != 0) : (p.hi >> (shift - 64)) != 0;
     }
     if (n >= 28 && n <= 38 && e >= 0 && e <= 64) {
-        Wide ten = 1;
-        for (int i = 0; i < n; ++i) ten *= 10;
-        return static_cast<Wide>(bits.significand) << e >= ten;
+        // M * 2^e >= 10^19 * 10^(n - 19)
+        const wide::U128 left = e == 0    ? wide::U128{0, bits.significand}
+                                : e == 64 ? wide::U128{bits.significand, 0}
+                                          : wide::U128{bits.significand >> (64 - e), bits.significand << e};
+        const wide::U128 right = wide::Multiply(powerOfTen(19), powerOfTen(n - 19));
+        return left.hi != right.hi ? left.hi > right.hi : left.lo >= right.lo;
     }
     BigNatural left(bits.significand), right(1);
     if (n >= 0)
@@ -163,58 +136,9 @@ void WriteFifteenDigits(std::uint64_t v, char16_t* out) noexcept {
     out[0] = static_cast<char16_t>(u'0' + high);
 }
 
-// Rounds 0 <= y < 2^63 to a whole number, ties to even: from 2^63 on the
-// spacing of extended values is 1. Quicker than frndint.
-Extended RoundToWhole(Extended y) noexcept {
-    constexpr Extended shift = 0x1p63L;
-    // Registers hold the full extended format, so the sum is rounded here
-    // as it is formed.
-    const Extended sum = y + shift;
-    return sum - shift;
-}
-
-// A whole number 0 <= d < 2^63 as an integer. fistp with the current
-// rounding (d is whole already) spares the two control-word loads that a
-// C++ conversion, which truncates, costs on the x87.
-std::uint64_t WholeToInteger(Extended d) noexcept {
-    long long r;
-    __asm__("fistpll %0" : "=m"(r) : "t"(d) : "st");
-    return static_cast<std::uint64_t>(r);
-}
-
 }  // namespace
 
 TFormatSettings FormatSettings;
-
-// ------------------------------------------------------------ floating point
-
-void SetFloatingPointState() {
-    WriteX87Control(kX87Control);
-    // Keep MXCSR's flags; set nearest, masked, no flush to zero.
-    _mm_setcsr((_mm_getcsr() & kExceptionFlags) | kMxcsr);
-}
-
-// The core computes with x87 instructions only, so MXCSR is written only
-// when the caller unmasked an SSE exception or changed its rounding, and put
-// back only if something changed it.
-FloatingPointScope::FloatingPointScope() noexcept {
-    flagsPending_ = (ReadX87Status() & kExceptionFlags) != 0;
-    if (flagsPending_) std::fegetenv(&env_);
-    control_ = ReadX87Control();
-    mxcsr_ = _mm_getcsr();
-    if (control_ != kX87Control) WriteX87Control(kX87Control);
-    if ((mxcsr_ & ~kExceptionFlags) != kMxcsr) _mm_setcsr(kMxcsr | (mxcsr_ & kExceptionFlags));
-}
-
-FloatingPointScope::~FloatingPointScope() {
-    if (flagsPending_) {
-        std::fesetenv(&env_);
-        return;
-    }
-    ClearX87Flags();
-    if (control_ != kX87Control) WriteX87Control(control_);
-    if (_mm_getcsr() != mxcsr_) _mm_setcsr(mxcsr_);
-}
 
 // ------------------------------------------------------------- number format
 
@@ -266,20 +190,25 @@ namespace {
     const unsigned m = power < 0 ? -static_cast<unsigned>(power) : static_cast<unsigned>(power);
     const unsigned low = m % 32, middle = (m / 32) % 16, high = m / 512;
     if (power > 0) {
-        if (low) v *= kPowersOfTen1[low];
-        if (middle) v *= kPowersOfTen32[middle];
-        if (high) v *= kPowersOfTen512[high];
+        if (low) v = v * kPowersOfTen1[low];
+        if (middle) v = v * kPowersOfTen32[middle];
+        if (high) v = v * kPowersOfTen512[high];
     } else {
-        if (low) v /= kPowersOfTen1[low];
-        if (middle) v /= kPowersOfTen32[middle];
-        if (high) v /= kPowersOfTen512[high];
+        if (low) v = v / kPowersOfTen1[low];
+        if (middle) v = v / kPowersOfTen32[middle];
+        if (high) v = v / kPowersOfTen512[high];
     }
     return v;
 }
 
-}  // namespace
-
-Extended ScaleByPowerOfTen(Extended v, int power) { return Scale(v, power); }
+[[noreturn]] void ThrowConvertError(std::u16string_view text) {
+    std::u16string message;
+    message.reserve(text.size() + 40);
+    message += u'\'';
+    message += text;
+    message += u"' is not a valid floating point value";
+    throw EConvertError(std::move(message));
+}
 
 bool ParseNumber(std::u16string_view text, char16_t separator, Extended& value) noexcept {
     const char16_t* p = text.data();
@@ -291,7 +220,7 @@ bool ParseNumber(std::u16string_view text, char16_t separator, Extended& value) 
     // N * 10 + digit is exact while N stays below 2^64, so whole-number
     // arithmetic gives the same N faster; extended takes over after that.
     std::uint64_t whole = 0;
-    Extended n = 0;
+    Extended n;
     bool big = false, any = false;
     long fractionDigits = 0;
     auto take = [&](char16_t c) {
@@ -299,8 +228,8 @@ bool ParseNumber(std::u16string_view text, char16_t separator, Extended& value) 
         if (!big && whole <= (UINT64_MAX - 9) / 10) {
             whole = whole * 10 + digit;
         } else {
-            if (!big) n = static_cast<Extended>(whole), big = true;
-            n = n * 10 + static_cast<int>(digit);
+            if (!big) n = Extended::FromInteger(whole), big = true;
+            n = AccumulateDigit(n, digit);
         }
     };
     for (; p != end && IsDigit(*p); ++p, any = true) take(*p);
@@ -310,7 +239,7 @@ bool ParseNumber(std::u16string_view text, char16_t separator, Extended& value) 
         for (; p != end && IsDigit(*p); ++p, ++fractionDigits) take(*p);
     }
     if (!any) return false;
-    if (!big) n = static_cast<Extended>(whole);
+    if (!big) n = Extended::FromInteger(whole);
 
     int exponent = 0;
     if (p != end && (*p == u'E' || *p == u'e')) {
@@ -324,35 +253,23 @@ bool ParseNumber(std::u16string_view text, char16_t separator, Extended& value) 
     while (p != end && *p == u' ') ++p;
     if (p != end) return false;
 
-    // Overflow shows as an infinity: exceptions are masked, and testing the
-    // value cannot be reordered by the compiler the way a flag test can.
-    if (n > std::numeric_limits<Extended>::max()) return false;
+    // Overflow shows as an infinity.
+    if (!n.IsFinite()) return false;
     const long k = exponent - fractionDigits;
-    Extended v = k <= -kScaleLimit ? 0 : Scale(n, static_cast<int>(k));
-    if (v > std::numeric_limits<Extended>::max()) return false;
+    const Extended v = k <= -kScaleLimit ? Extended() : Scale(n, static_cast<int>(k));
+    if (!v.IsFinite()) return false;
     value = negative ? -v : v;
     return true;
 }
 
-Extended StrToFloat(std::u16string_view text, const TFormatSettings& format) {
-    Extended value = 0;
-    bool ok;
-    {
-        FloatingPointScope scope;
-        ok = ParseNumber(text, format.DecimalSeparator, value);
-        FloatingPointScope::Settle(value);
-    }
-    if (!ok) ThrowConvertError(text);
-    return value;
-}
+}  // namespace
 
-void ThrowConvertError(std::u16string_view text) {
-    std::u16string message;
-    message.reserve(text.size() + 40);
-    message += u'\'';
-    message += text;
-    message += u"' is not a valid floating point value";
-    throw EConvertError(std::move(message));
+Extended ScaleByPowerOfTen(Extended v, int power) { return Scale(v, power); }
+
+Extended StrToFloat(std::u16string_view text, const TFormatSettings& format) {
+    Extended value;
+    if (!ParseNumber(text, format.DecimalSeparator, value)) ThrowConvertError(text);
+    return value;
 }
 
 // ---------------------------------------------------------------- formatting
@@ -360,30 +277,31 @@ void ThrowConvertError(std::u16string_view text) {
 namespace {
 
 [[gnu::always_inline]] inline EighteenDigits Digits(Extended x) {
-    constexpr Extended low = 1e17L, high = 1e18L;
-    // 2^b <= x < 2^(b+1), so E is floor(b * log10(2)) + 1 or one more. The
-    // guess is taken in whole numbers (log10(2) * 2^32 ~ 1292913986), which
-    // touches no SSE flag; a guess off by one would only cost another pass.
-    const long long b = BitsOf(x).exponent;
+    constexpr std::uint64_t low = 100000000000000000u, high = 1000000000000000000u;
+    static constexpr Extended lowLess = Extended::FromInteger(low - 1), lowMore = Extended::FromInteger(low + 1);
+    static constexpr Extended highLess = Extended::FromInteger(high - 1), highMore = Extended::FromInteger(high + 1);
+    // 2^b <= x < 2^(b+1), so E is floor(b * log10(2)) + 1 or one more
+    // (log10(2) * 2^32 ~ 1292913986); a guess off by one only costs a pass.
+    const long long b = x.BiasedExponent() - Extended::kBias;
     int e = static_cast<int>((b * 1292913986LL) >> 32) + 1;
-    Extended y = 0;
+    Extended y;
     // The scaled value is within a third of a unit of exact at 10^18, so only
     // an x within a few units of the last place of a power of ten needs the
     // exact comparison. Each pass moves e towards the answer; it settles in two.
     for (int pass = 0; pass < 4; ++pass) {
         y = Scale(x, 18 - e);
-        if (y >= high + 1 || (y > high - 1 && AtLeastPowerOfTen(x, e))) {
+        if (y >= highMore || (y > highLess && AtLeastPowerOfTen(x, e))) {
             ++e;
             continue;
         }
-        if (y < low - 1 || (y < low + 1 && !AtLeastPowerOfTen(x, e - 1))) {
+        if (y < lowLess || (y < lowMore && !AtLeastPowerOfTen(x, e - 1))) {
             --e;
             continue;
         }
         break;
     }
-    std::uint64_t d = WholeToInteger(RoundToWhole(y));
-    if (d >= 1000000000000000000u) {
+    std::uint64_t d = RoundToInteger(y);
+    if (d >= high) {
         // d / 10 rounded to a whole number, ties to even, in integers.
         const std::uint64_t r = d % 10;
         d /= 10;
@@ -398,16 +316,12 @@ namespace {
 EighteenDigits DecimalDigits(Extended x) { return Digits(x); }
 
 std::u16string FloatToStr(Extended value, const TFormatSettings& format) {
-    FloatingPointScope scope;
-    return FormatNumber(value, format.DecimalSeparator);
-}
-
-std::u16string FormatNumber(Extended value, char16_t s) {
-    if (value != value) return u"NAN";
-    const bool negative = value < 0;
-    const Extended magnitude = negative ? -value : value;
-    if (magnitude > std::numeric_limits<Extended>::max()) return negative ? u"-INF" : u"INF";
-    if (magnitude < std::numeric_limits<Extended>::min()) return u"0";
+    const char16_t s = format.DecimalSeparator;
+    if (value.IsNaN()) return u"NAN";
+    const bool negative = value.Negative() && !value.IsZero();
+    const Extended magnitude = value.Abs();
+    if (magnitude.IsInfinite()) return negative ? u"-INF" : u"INF";
+    if (magnitude < Extended::MinNormal()) return u"0";
 
     const EighteenDigits d = Digits(magnitude);
     // Fifteen digits: a 16th digit of 5 or more rounds away from zero.

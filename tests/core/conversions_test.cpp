@@ -104,8 +104,8 @@ class QuotientDigits : public testing::TestWithParam<DigitsCase> {};
 
 TEST_P(QuotientDigits, MatchTheExactDigitString) {
     const DigitsCase& c = GetParam();
-    const double product = static_cast<double>(1.0L * c.table[c.from].Factor);
-    const Extended quotient = static_cast<Extended>(product) / c.table[c.to].Factor;
+    const double product = (Extended(1.0) * c.table[c.from].Factor).ToDouble();
+    const Extended quotient = Extended(product) / c.table[c.to].Factor;
     EXPECT_EQ(DecimalDigits(quotient).Digits, c.digits);
 }
 

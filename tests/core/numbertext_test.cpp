@@ -19,9 +19,10 @@
 namespace kx {
 namespace {
 
-std::string Hex(long double v) {
+std::string Hex(Extended v) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%La", v);
+    std::snprintf(buf, sizeof buf, "%04x:%016llx", v.SignExponent(),
+                  static_cast<unsigned long long>(v.Significand()));
     return buf;
 }
 
@@ -41,7 +42,9 @@ std::string Narrow(std::u16string_view s) {
 
 std::u16string Widen(std::string_view s) { return std::u16string(s.begin(), s.end()); }
 
-bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+bool SameBits(Extended a, Extended b) {
+    return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
+}
 
 TFormatSettings WithSeparator(char16_t s) {
     TFormatSettings f;
@@ -55,7 +58,7 @@ struct ParseCase {
     const char* name;
     std::u16string text;
     char16_t separator;
-    std::optional<long double> value;  // nothing: the parse fails
+    std::optional<Extended> value;  // nothing: the parse fails
 };
 
 class ParseTable : public testing::TestWithParam<ParseCase> {};
@@ -64,11 +67,11 @@ TEST_P(ParseTable, GivesTheValueOrTheFailureQuotingTheText) {
     const ParseCase& c = GetParam();
     const TFormatSettings format = WithSeparator(c.separator);
     if (c.value) {
-        const long double v = StrToFloat(c.text, format);
+        const Extended v = StrToFloat(c.text, format);
         EXPECT_TRUE(SameBits(v, *c.value)) << "got " << Hex(v) << ", want " << Hex(*c.value);
     } else {
         try {
-            const long double v = StrToFloat(c.text, format);
+            const Extended v = StrToFloat(c.text, format);
             ADD_FAILURE() << "parsed as " << Hex(v);
         } catch (const EConvertError& e) {
             EXPECT_EQ(e.Message(), u"'" + c.text + u"' is not a valid floating point value")
@@ -77,30 +80,30 @@ TEST_P(ParseTable, GivesTheValueOrTheFailureQuotingTheText) {
     }
 }
 
-const std::optional<long double> kFails;
+const std::optional<Extended> kFails;
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseTable,
     testing::Values(
-        ParseCase{"TrailingZerosOfTheFractionCount", u"1.00", u'.', 1.0L},
+        ParseCase{"TrailingZerosOfTheFractionCount", u"1.00", u'.', 1.0},
         ParseCase{"TheEmptyTextFails", u"", u'.', kFails},
         ParseCase{"ASignAloneFails", u"-", u'.', kFails},
         ParseCase{"APlusAloneFails", u"+", u'.', kFails},
         ParseCase{"OnlyBlanksFail", u"   ", u'.', kFails},
-        ParseCase{"BlanksAroundTheNumberAreSkipped", u"  12 ", u'.', 12.0L},
+        ParseCase{"BlanksAroundTheNumberAreSkipped", u"  12 ", u'.', 12.0},
         ParseCase{"ATabIsNotABlank", u"\t12", u'.', kFails},
         ParseCase{"ANoBreakSpaceIsNotABlank", u"\u00A012", u'.', kFails},
-        ParseCase{"APlusSignIsTaken", u"+5", u'.', 5.0L},
-        ParseCase{"MinusZeroIsNegativeZero", u"-0", u'.', -0.0L},
-        ParseCase{"TheSeparatorAloneIsZero", u".", u'.', 0.0L},
-        ParseCase{"ASignAndTheSeparatorIsZero", u"-.", u'.', -0.0L},
-        ParseCase{"ASeparatorMayEndTheDigits", u"5.", u'.', 5.0L},
-        ParseCase{"ASeparatorMayStartTheDigits", u".5", u'.', 0.5L},
-        ParseCase{"AnExponentLetterWithoutDigitsIsExponentZero", u"1e", u'.', 1.0L},
-        ParseCase{"AnExponentSignWithoutDigitsIsExponentZero", u"1E+", u'.', 1.0L},
-        ParseCase{"AMinusExponentSignWithoutDigitsIsExponentZero", u"1e-", u'.', 1.0L},
-        ParseCase{"APositiveExponentScales", u"2e3", u'.', 2000.0L},
-        ParseCase{"ANegativeExponentScales", u"2E-3", u'.', 0.002L},
+        ParseCase{"APlusSignIsTaken", u"+5", u'.', 5.0},
+        ParseCase{"MinusZeroIsNegativeZero", u"-0", u'.', -0.0},
+        ParseCase{"TheSeparatorAloneIsZero", u".", u'.', 0.0},
+        ParseCase{"ASignAndTheSeparatorIsZero", u"-.", u'.', -0.0},
+        ParseCase{"ASeparatorMayEndTheDigits", u"5.", u'.', 5.0},
+        ParseCase{"ASeparatorMayStartTheDigits", u".5", u'.', 0.5},
+        ParseCase{"AnExponentLetterWithoutDigitsIsExponentZero", u"1e", u'.', 1.0},
+        ParseCase{"AnExponentSignWithoutDigitsIsExponentZero", u"1E+", u'.', 1.0},
+        ParseCase{"AMinusExponentSignWithoutDigitsIsExponentZero", u"1e-", u'.', 1.0},
+        ParseCase{"APositiveExponentScales", u"2e3", u'.', 2000.0},
+        ParseCase{"ANegativeExponentScales", u"2E-3", u'.', Extended::FromBits(0x3ff6, 0x83126e978d4fdf3bu)},
         ParseCase{"AnExponentNeedsDigitsBeforeIt", u"e5", u'.', kFails},
         ParseCase{"ABlankBeforeTheExponentFails", u"1 e5", u'.', kFails},
         ParseCase{"ABlankAfterTheSignFails", u"- 5", u'.', kFails},
@@ -115,33 +118,33 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"TwoSeparatorsFail", u"1..2", u'.', kFails},
         ParseCase{"TwoSignsFail", u"--1", u'.', kFails},
         ParseCase{"MixedSignsFail", u"+-1", u'.', kFails},
-        ParseCase{"ExponentLeadingZerosAreDigits", u"1e00000000001", u'.', 10.0L},
-        ParseCase{"AnExponentOf500IsTakenWhole", u"1e0500", u'.', 1e500L},
-        ParseCase{"TheLargestPowerOfTenParses", u"1e4932", u'.', 1e4932L},
+        ParseCase{"ExponentLeadingZerosAreDigits", u"1e00000000001", u'.', 10.0},
+        ParseCase{"AnExponentOf500IsTakenWhole", u"1e0500", u'.', Extended::FromBits(0x467b, 0xf9b2ff649b8695d7u)},
+        ParseCase{"TheLargestPowerOfTenParses", u"1e4932", u'.', Extended::FromBits(0x7ffe, 0xd72cb2a95c7ef6cdu)},
         ParseCase{"APowerBeyondTheExtendedRangeFails", u"1e4933", u'.', kFails},
         ParseCase{"TheLargestExponentTakenStillOverflows", u"1e4999", u'.', kFails},
         ParseCase{"AFourthExponentDigitIsLeftOver", u"1e5000", u'.', kFails},
         ParseCase{"AFourthNegativeExponentDigitIsLeftOver", u"1e-5000", u'.', kFails},
-        ParseCase{"APowerBelowTheRangeIsZero", u"1e-4999", u'.', 0.0L},
+        ParseCase{"APowerBelowTheRangeIsZero", u"1e-4999", u'.', 0.0},
         ParseCase{"DigitsThatOverflowBeforeTheExponentFail", u"1" + std::u16string(4933, u'0') + u"e-10", u'.',
                   kFails},
         ParseCase{"AScaleOfMinus5120IsZeroWithoutAnyStep", u"1e-" + std::u16string(u"4999") + u"0", u'.', kFails},
-        ParseCase{"ManyFractionDigitsScaleToZero", u"0." + std::u16string(6000, u'0') + u"1", u'.', 0.0L},
-        ParseCase{"ManyFractionDigitsStillScale", u"0." + std::u16string(30, u'0') + u"15", u'.', 1.5e-31L},
-        ParseCase{"ASubnormalResultIsKept", u"1e-4940", u'.', 1e-4940L},
+        ParseCase{"ManyFractionDigitsScaleToZero", u"0." + std::u16string(6000, u'0') + u"1", u'.', 0.0},
+        ParseCase{"ManyFractionDigitsStillScale", u"0." + std::u16string(30, u'0') + u"15", u'.', Extended::FromBits(0x3f98, 0xc2b60cc270e5fb6fu)},
+        ParseCase{"ASubnormalResultIsKept", u"1e-4940", u'.', Extended::FromBits(0x0000, 0x0000000663278e62u)},
         ParseCase{"ANulCodeUnitFails", std::u16string{u'1', u'\0', u'2'}, u'.', kFails},
         ParseCase{"ALoneSurrogateFails", std::u16string{u'1', char16_t(0xD800)}, u'.', kFails},
         ParseCase{"FullWidthDigitsAreNotDigits", u"\uFF11", u'.', kFails},
-        ParseCase{"TheCommaSeparatorReadsAFraction", u"1,5", u',', 1.5L},
+        ParseCase{"TheCommaSeparatorReadsAFraction", u"1,5", u',', 1.5},
         ParseCase{"TheDotFailsWhenTheSeparatorIsAComma", u"1.5", u',', kFails},
-        ParseCase{"TheCommaSeparatorAloneIsZero", u",", u',', 0.0L}),
+        ParseCase{"TheCommaSeparatorAloneIsZero", u",", u',', 0.0}),
     [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 // --------------------------------------------------------------- formatting
 
 struct FormatCase {
     const char* name;
-    long double value;
+    Extended value;
     char16_t separator;
     const char16_t* text;
 };
@@ -156,58 +159,58 @@ TEST_P(FormatTable, WritesFifteenSignificantDigits) {
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatTable,
     testing::Values(
-        FormatCase{"ZeroIsZero", 0.0L, u'.', u"0"},
-        FormatCase{"NegativeZeroIsZero", -0.0L, u'.', u"0"},
-        FormatCase{"AWholeNumberHasNoSeparator", 1000.0L, u'.', u"1000"},
-        FormatCase{"AHalf", 0.5L, u'.', u"0.5"},
-        FormatCase{"OneThirdRoundsDown", 1.0L / 3, u'.', u"0.333333333333333"},
-        FormatCase{"TwoThirdsRoundUp", 2.0L / 3, u'.', u"0.666666666666667"},
-        FormatCase{"TheSmallestPlainValue", 0.0001L, u'.', u"0.0001"},
-        FormatCase{"PlainWithLeadingZeros", 0.00012345L, u'.', u"0.00012345"},
-        FormatCase{"BelowOneTenThousandthIsScientific", 0.00001L, u'.', u"1E-5"},
-        FormatCase{"FifteenDigitsStayPlain", 123456789012345.0L, u'.', u"123456789012345"},
-        FormatCase{"AnExactHalfAtTheFifteenthDigitGoesUp", 123456789012344.5L, u'.', u"123456789012345"},
-        FormatCase{"RoundingUpCanReachTenToTheFifteen", 999999999999999.5L, u'.', u"1E15"},
-        FormatCase{"TenToTheFifteenIsScientific", 1e15L, u'.', u"1E15"},
-        FormatCase{"SixteenDigitsAreRounded", 1234567890123456.0L, u'.', u"1.23456789012346E15"},
-        FormatCase{"RoundingUpCanReachOneTenThousandth", 0.000099999999999999995L, u'.', u"0.0001"},
-        FormatCase{"ANegativeValueHasAMinus", -1.524L, u'.', u"-1.524"},
-        FormatCase{"BeyondTheDoubleRange", 1e313L, u'.', u"1E313"},
-        FormatCase{"ANegativeExponent", 9.98e-206L, u'.', u"9.98E-206"},
-        FormatCase{"TheLargestExtended", 0xf.fffffffffffffffp+16380L, u'.', u"1.18973149535723E4932"},
-        FormatCase{"TheSmallestNormalExtended", 0x8p-16385L, u'.', u"3.36210314311209E-4932"},
-        FormatCase{"BelowTheSmallestNormalIsZero", 0x8p-16386L, u'.', u"0"},
-        FormatCase{"ANegativeSubnormalIsZero", -0x8p-16390L, u'.', u"0"},
-        FormatCase{"Infinity", HUGE_VALL, u'.', u"INF"},
-        FormatCase{"NegativeInfinity", -HUGE_VALL, u'.', u"-INF"},
-        FormatCase{"NotANumber", std::numeric_limits<long double>::quiet_NaN(), u'.', u"NAN"},
-        FormatCase{"TheCommaSeparatorIsWritten", 25.4L, u',', u"25,4"},
-        FormatCase{"TheCommaSeparatorInScientific", 1.5e-7L, u',', u"1,5E-7"}),
+        FormatCase{"ZeroIsZero", 0.0, u'.', u"0"},
+        FormatCase{"NegativeZeroIsZero", -0.0, u'.', u"0"},
+        FormatCase{"AWholeNumberHasNoSeparator", 1000.0, u'.', u"1000"},
+        FormatCase{"AHalf", 0.5, u'.', u"0.5"},
+        FormatCase{"OneThirdRoundsDown", Extended(1.0) / 3.0, u'.', u"0.333333333333333"},
+        FormatCase{"TwoThirdsRoundUp", Extended(2.0) / 3.0, u'.', u"0.666666666666667"},
+        FormatCase{"TheSmallestPlainValue", Extended::FromBits(0x3ff1, 0xd1b71758e219652cu), u'.', u"0.0001"},
+        FormatCase{"PlainWithLeadingZeros", Extended::FromBits(0x3ff2, 0x81725b672ee3425au), u'.', u"0.00012345"},
+        FormatCase{"BelowOneTenThousandthIsScientific", Extended::FromBits(0x3fee, 0xa7c5ac471b478423u), u'.', u"1E-5"},
+        FormatCase{"FifteenDigitsStayPlain", 123456789012345.0, u'.', u"123456789012345"},
+        FormatCase{"AnExactHalfAtTheFifteenthDigitGoesUp", 123456789012344.5, u'.', u"123456789012345"},
+        FormatCase{"RoundingUpCanReachTenToTheFifteen", 999999999999999.5, u'.', u"1E15"},
+        FormatCase{"TenToTheFifteenIsScientific", 1e15, u'.', u"1E15"},
+        FormatCase{"SixteenDigitsAreRounded", 1234567890123456.0, u'.', u"1.23456789012346E15"},
+        FormatCase{"RoundingUpCanReachOneTenThousandth", Extended::FromBits(0x3ff1, 0xd1b71758e2196238u), u'.', u"0.0001"},
+        FormatCase{"ANegativeValueHasAMinus", -Extended::FromBits(0x3fff, 0xc3126e978d4fdf3bu), u'.', u"-1.524"},
+        FormatCase{"BeyondTheDoubleRange", Extended::FromBits(0x440e, 0xd94ad8b1c7380874u), u'.', u"1E313"},
+        FormatCase{"ANegativeExponent", Extended::FromBits(0x3d56, 0x802a1901f1940d98u), u'.', u"9.98E-206"},
+        FormatCase{"TheLargestExtended", Extended::Max(), u'.', u"1.18973149535723E4932"},
+        FormatCase{"TheSmallestNormalExtended", Extended::MinNormal(), u'.', u"3.36210314311209E-4932"},
+        FormatCase{"BelowTheSmallestNormalIsZero", Extended::FromBits(0x0000, 0x4000000000000000u), u'.', u"0"},
+        FormatCase{"ANegativeSubnormalIsZero", Extended::FromBits(0x8000, 0x0400000000000000u), u'.', u"0"},
+        FormatCase{"Infinity", Extended::Infinity(), u'.', u"INF"},
+        FormatCase{"NegativeInfinity", -Extended::Infinity(), u'.', u"-INF"},
+        FormatCase{"NotANumber", Extended::QuietNaN(), u'.', u"NAN"},
+        FormatCase{"TheCommaSeparatorIsWritten", Extended::FromBits(0x4003, 0xcb33333333333333u), u',', u"25,4"},
+        FormatCase{"TheCommaSeparatorInScientific", Extended::FromBits(0x3fe8, 0xa10fafa06c1bb20du), u',', u"1,5E-7"}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 // The examples written in numbertext.h, so that the comments cannot go stale.
 TEST(NumberText, HeaderExamplesHold) {
     const TFormatSettings dot = WithSeparator(u'.'), comma = WithSeparator(u',');
-    EXPECT_EQ(StrToFloat(u"  12 ", dot), 12.0L);
-    EXPECT_EQ(StrToFloat(u"1e", dot), 1.0L);
-    EXPECT_TRUE(SameBits(StrToFloat(u"-.", dot), -0.0L));
-    EXPECT_EQ(StrToFloat(u"1e0500", dot), 1e500L);
+    EXPECT_EQ(StrToFloat(u"  12 ", dot), 12.0);
+    EXPECT_EQ(StrToFloat(u"1e", dot), 1.0);
+    EXPECT_TRUE(SameBits(StrToFloat(u"-.", dot), -0.0));
+    EXPECT_EQ(StrToFloat(u"1e0500", dot), Extended::FromBits(0x467b, 0xf9b2ff649b8695d7u));
     for (const char16_t* bad : {u"1e4933", u"1e5000", u"1 e5", u"\t12", u""})
         EXPECT_THROW(StrToFloat(bad, dot), EConvertError) << Narrow(bad);
-    EXPECT_EQ(StrToFloat(u"1,5", comma), 1.5L);
+    EXPECT_EQ(StrToFloat(u"1,5", comma), 1.5);
     EXPECT_THROW(StrToFloat(u"1.5", comma), EConvertError);
 
-    EXPECT_EQ(FloatToStr(1000.0L, dot), u"1000");
-    EXPECT_EQ(FloatToStr(0.0001L, dot), u"0.0001");
-    EXPECT_EQ(FloatToStr(0.00001L, dot), u"1E-5");
-    EXPECT_EQ(FloatToStr(1e15L, dot), u"1E15");
-    EXPECT_EQ(FloatToStr(123456789012344.5L, dot), u"123456789012345");
-    EXPECT_EQ(FloatToStr(999999999999999.5L, dot), u"1E15");
-    EXPECT_EQ(FloatToStr(-1.524L, dot), u"-1.524");
-    EXPECT_EQ(FloatToStr(0x8p-16390L, dot), u"0");
-    EXPECT_EQ(FloatToStr(HUGE_VALL, dot), u"INF");
+    EXPECT_EQ(FloatToStr(1000.0, dot), u"1000");
+    EXPECT_EQ(FloatToStr(Extended::FromBits(0x3ff1, 0xd1b71758e219652cu), dot), u"0.0001");
+    EXPECT_EQ(FloatToStr(Extended::FromBits(0x3fee, 0xa7c5ac471b478423u), dot), u"1E-5");
+    EXPECT_EQ(FloatToStr(1e15, dot), u"1E15");
+    EXPECT_EQ(FloatToStr(123456789012344.5, dot), u"123456789012345");
+    EXPECT_EQ(FloatToStr(999999999999999.5, dot), u"1E15");
+    EXPECT_EQ(FloatToStr(-Extended::FromBits(0x3fff, 0xc3126e978d4fdf3bu), dot), u"-1.524");
+    EXPECT_EQ(FloatToStr(Extended::FromBits(0x0000, 0x0400000000000000u), dot), u"0");
+    EXPECT_EQ(FloatToStr(Extended::Infinity(), dot), u"INF");
 
-    const EighteenDigits d = DecimalDigits(25.4L);
+    const EighteenDigits d = DecimalDigits(Extended::FromBits(0x4003, 0xcb33333333333333u));
     EXPECT_EQ(d.Digits, 254000000000000000u);
     EXPECT_EQ(d.Exponent, 2);
 }
@@ -245,6 +248,14 @@ TEST(NumberText, GetFormatSettingsFollowsTheEnvironmentAndLeavesTheCLocale) {
 
 // ------------------------------------------------- floating-point environment
 
+// The arithmetic is done in whole numbers; where the processor has a
+// floating-point state of its own that a caller could set, check that it is
+// neither read nor changed.
+#if defined(__x86_64__) && defined(__GLIBC__)
+
+// What a process starts with: 64-bit significand, nearest, all masked, no flags.
+void StartUpState() { std::fesetenv(FE_DFL_ENV); }
+
 struct FpState {
     std::uint16_t control;
     std::uint16_t flags;
@@ -281,7 +292,7 @@ TEST_P(FloatingPointEnvironment, IsUnchangedAndDoesNotChangeTheResults) {
     const TFormatSettings dot = WithSeparator(u'.');
     const std::u16string texts[] = {u"1.5", u"0.1", u"1e4933", u"abc", u"1e-4999", u"1e4932", u"1e-4940"};
     // Reference results under the start-up state.
-    std::vector<std::optional<long double>> expected;
+    std::vector<std::optional<Extended>> expected;
     for (const auto& t : texts) {
         try {
             expected.push_back(StrToFloat(t, dot));
@@ -289,12 +300,12 @@ TEST_P(FloatingPointEnvironment, IsUnchangedAndDoesNotChangeTheResults) {
             expected.push_back(std::nullopt);
         }
     }
-    const std::u16string third = FloatToStr(1.0L / 3, dot);
+    const std::u16string third = FloatToStr(Extended(1.0) / 3.0, dot);
 
     GetParam().enter();
     const FpState before = ReadState();
     for (std::size_t i = 0; i < std::size(texts); ++i) {
-        std::optional<long double> got;
+        std::optional<Extended> got;
         try {
             got = StrToFloat(texts[i], dot);
         } catch (const EConvertError&) {
@@ -308,7 +319,7 @@ TEST_P(FloatingPointEnvironment, IsUnchangedAndDoesNotChangeTheResults) {
             EXPECT_TRUE(SameBits(*got, *expected[i])) << Narrow(texts[i]) << ": " << Hex(*got);
         }
     }
-    const std::u16string formatted = FloatToStr(1.0L / 3, dot);
+    const std::u16string formatted = FloatToStr(Extended(1.0) / 3.0, dot);
     EXPECT_THROW(ConvertUnits(LinearUnits, u"1E308", 3, 0, dot), EOverflow);
     const std::u16string converted = ConvertUnits(PressureUnits, u"1.0", 4, 2, dot).ResultText;
     const FpState after = ReadState();
@@ -324,10 +335,10 @@ TEST_P(FloatingPointEnvironment, IsUnchangedAndDoesNotChangeTheResults) {
 INSTANTIATE_TEST_SUITE_P(
     CallerStates, FloatingPointEnvironment,
     testing::Values(
-        Environment{"StartUpState", [] { SetFloatingPointState(); }},
+        Environment{"StartUpState", [] { StartUpState(); }},
         Environment{"FlagsAlreadyRaised",
                     [] {
-                        SetFloatingPointState();
+                        StartUpState();
                         std::feraiseexcept(FE_INEXACT | FE_UNDERFLOW | FE_DIVBYZERO);
                     }},
         Environment{"DoublePrecisionRoundingUpward",
@@ -339,10 +350,12 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         Environment{"OverflowAndInvalidTrapsUnmasked",
                     [] {
-                        SetFloatingPointState();
+                        StartUpState();
                         ::feenableexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO);
                     }}),
     [](const testing::TestParamInfo<Environment>& info) { return std::string(info.param.name); });
+
+#endif
 
 // ---------------------------------------------------- exactness, by integers
 
@@ -399,11 +412,18 @@ private:
 };
 
 // A positive normal extended as q * 2^s with 2^63 <= q < 2^64.
-void Split(long double v, std::uint64_t& q, int& s) {
-    int e;
-    const long double f = std::frexp(v, &e);
-    q = static_cast<std::uint64_t>(std::ldexp(f, 64));
-    s = e - 64;
+void Split(Extended v, std::uint64_t& q, int& s) {
+    q = v.Significand();
+    s = v.BiasedExponent() - Extended::kBias - 63;
+}
+
+// The neighbour of a positive normal value, one unit up or down.
+Extended Step(Extended x, int direction) {
+    std::uint64_t q = x.Significand();
+    int e = x.BiasedExponent();
+    if (direction > 0 && ++q == 0) q = Extended::kIntegerBit, ++e;
+    if (direction < 0 && q-- == Extended::kIntegerBit) q = ~std::uint64_t{0}, --e;
+    return Extended::FromBits(static_cast<std::uint16_t>(e), q);
 }
 
 // Compares a * 2^as with b * 2^bs.
@@ -434,7 +454,7 @@ TEST(NumberTextExactness, ShortDecimalsParseCorrectlyRounded) {
         const int fraction = static_cast<int>(random() % (digits + 1));
         text.insert(text.size() - fraction, ".");
         text += "e" + std::to_string(k + fraction);
-        const long double v = StrToFloat(Widen(text), dot);
+        const Extended v = StrToFloat(Widen(text), dot);
 
         // The exact value is num / 10^-k (k < 0) or num; v = q * 2^s must lie
         // within half a unit of it (a quarter below when q is 2^63, where the
@@ -466,28 +486,27 @@ TEST(NumberTextExactness, ShortDecimalsParseCorrectlyRounded) {
 // values where a guessed exponent goes wrong.
 TEST(NumberTextExactness, EighteenDigitsAreExact) {
     std::mt19937_64 random(777);
-    std::vector<long double> values;
+    std::vector<Extended> values;
     for (int i = 0; i < 300; ++i) {
-        const long double x = std::ldexp(static_cast<long double>(random() | (1ull << 63)),
-                                         static_cast<int>(random() % 6000) - 3000 - 63);
-        values.push_back(x);
+        const auto exponent = static_cast<std::uint16_t>(Extended::kBias + static_cast<int>(random() % 6000) - 3000);
+        values.push_back(Extended::FromBits(exponent, random() | (1ull << 63)));
     }
-    for (int i = 0; i < 60; ++i) {
-        const int n = static_cast<int>(random() % 9863) - 4931;
-        const std::string text = "1e" + std::to_string(n);
-        const long double p = std::strtold(text.c_str(), nullptr);
+    // The parsed powers lie within a unit or two of the exact ones; three
+    // units either side take in the correctly rounded power and its neighbours.
+    auto around = [&](int n) {
+        const Extended p = StrToFloat(Widen("1e" + std::to_string(n)), WithSeparator(u'.'));
+        Extended up = p, down = p;
         values.push_back(p);
-        values.push_back(std::nextafter(p, 0.0L));
-        values.push_back(std::nextafter(p, HUGE_VALL));
-    }
-    for (int n = -45; n <= 45; ++n) {
-        const long double p = std::strtold(("1e" + std::to_string(n)).c_str(), nullptr);
-        values.insert(values.end(), {p, std::nextafter(p, 0.0L), std::nextafter(p, HUGE_VALL)});
-    }
+        for (int i = 0; i < 3; ++i) {
+            values.push_back(up = Step(up, +1));
+            values.push_back(down = Step(down, -1));
+        }
+    };
+    for (int i = 0; i < 60; ++i) around(static_cast<int>(random() % 9863) - 4931);
+    for (int n = -45; n <= 45; ++n) around(n);
 
-    for (const long double x : values) {
-        if (!(x >= std::numeric_limits<long double>::min()) || !(x <= std::numeric_limits<long double>::max()))
-            continue;
+    for (const Extended x : values) {
+        if (!(x >= Extended::MinNormal()) || !x.IsFinite()) continue;
         const EighteenDigits d = DecimalDigits(x);
         ASSERT_GE(d.Digits, 100000000000000000u) << Hex(x);
         ASSERT_LT(d.Digits, 1000000000000000000u) << Hex(x);

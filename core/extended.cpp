@@ -1,0 +1,229 @@
+#include "core/extended.h"
+
+#include <utility>
+
+#include "core/wide.h"
+
+namespace kx {
+
+namespace {
+
+constexpr std::uint64_t kHalf = 0x8000000000000000u;  // the round bit alone in the bits below the significand
+constexpr int kMaxBiased = Extended::kMaxExponent;
+
+// A finite non-zero value as significand * 2^(exponent - 16383 - 63) with the
+// significand's top bit set; subnormals get an exponent below 1.
+struct Unpacked {
+    int exponent;
+    std::uint64_t significand;
+};
+
+Unpacked Normalize(Extended x) noexcept {
+    const int e = x.BiasedExponent();
+    const std::uint64_t s = x.Significand();
+    if (e != 0) return {e, s};
+    const int zeros = std::countl_zero(s);
+    return {1 - zeros, s << zeros};
+}
+
+constexpr std::uint16_t SignBit(bool negative) noexcept { return negative ? 0x8000 : 0; }
+
+// The x87's answer to an invalid operation.
+constexpr Extended kIndefinite = Extended::FromBits(0xFFFF, 0xC000000000000000u);
+
+Extended Quiet(Extended nan) noexcept {
+    return Extended::FromBits(nan.SignExponent(), nan.Significand() | 0x4000000000000000u);
+}
+
+// Rounds significand + extra / 2^64 (significand's top bit set) times
+// 2^(exponent - 16383 - 63) to the format, nearest with ties to even. Only the
+// top bit of extra and whether the rest is zero matter.
+Extended RoundAndPack(bool negative, int exponent, std::uint64_t significand, std::uint64_t extra) noexcept {
+    const std::uint16_t sign = SignBit(negative);
+    if (exponent <= 0) {
+        // Gradual underflow: fewer significant bits, rounded once at the
+        // subnormal position. A carry into the integer bit makes the
+        // smallest normal value.
+        const int shift = 1 - exponent;
+        if (shift < 64) {
+            extra = (significand << (64 - shift)) | (extra != 0);
+            significand >>= shift;
+        } else if (shift == 64) {
+            extra = significand | (extra != 0);
+            significand = 0;
+        } else {
+            extra = 1;
+            significand = 0;
+        }
+        if (extra > kHalf || (extra == kHalf && (significand & 1))) ++significand;
+        return Extended::FromBits(sign | static_cast<std::uint16_t>(significand >> 63), significand);
+    }
+    if (extra > kHalf || (extra == kHalf && (significand & 1))) {
+        if (++significand == 0) {
+            significand = Extended::kIntegerBit;
+            ++exponent;
+        }
+    }
+    if (exponent >= kMaxBiased) return Extended::FromBits(sign | kMaxBiased, Extended::kIntegerBit);
+    return Extended::FromBits(sign | static_cast<std::uint16_t>(exponent), significand);
+}
+
+// a + b for positive finite non-zero values.
+Extended AddMagnitudes(Extended a, Extended b) noexcept {
+    Unpacked x = Normalize(a), y = Normalize(b);
+    if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) std::swap(x, y);
+    const int diff = x.exponent - y.exponent;
+    std::uint64_t extra, shifted;
+    if (diff == 0) {
+        extra = 0;
+        shifted = y.significand;
+    } else if (diff < 64) {
+        extra = y.significand << (64 - diff);
+        shifted = y.significand >> diff;
+    } else if (diff == 64) {
+        extra = y.significand;
+        shifted = 0;
+    } else {
+        extra = 1;
+        shifted = 0;
+    }
+    std::uint64_t sum = x.significand + shifted;
+    int exponent = x.exponent;
+    if (sum < x.significand) {  // carry: one more bit before the point
+        extra = (sum << 63) | (extra >> 1) | (extra & 1);
+        sum = (sum >> 1) | Extended::kIntegerBit;
+        ++exponent;
+    }
+    return RoundAndPack(false, exponent, sum, extra);
+}
+
+}  // namespace
+
+Extended operator*(Extended a, Extended b) noexcept {
+    const bool negative = a.Negative() != b.Negative();
+    if (!a.IsFinite() || !b.IsFinite()) [[unlikely]] {
+        if (a.IsNaN()) return Quiet(a);
+        if (b.IsNaN()) return Quiet(b);
+        if (a.IsZero() || b.IsZero()) return kIndefinite;  // infinity times zero
+        return Extended::FromBits(SignBit(negative) | kMaxBiased, Extended::kIntegerBit);
+    }
+    if (a.IsZero() || b.IsZero()) return Extended::FromBits(SignBit(negative), 0);
+    const Unpacked x = Normalize(a), y = Normalize(b);
+    int exponent = x.exponent + y.exponent - (Extended::kBias - 1);
+    wide::U128 p = wide::Multiply(x.significand, y.significand);
+    if (!(p.hi >> 63)) {  // the product of two significands in [1, 2) is below 2
+        p.hi = (p.hi << 1) | (p.lo >> 63);
+        p.lo <<= 1;
+        --exponent;
+    }
+    return RoundAndPack(negative, exponent, p.hi, p.lo);
+}
+
+Extended operator/(Extended a, Extended b) noexcept {
+    const bool negative = a.Negative() != b.Negative();
+    if (!a.IsFinite() || !b.IsFinite()) [[unlikely]] {
+        if (a.IsNaN()) return Quiet(a);
+        if (b.IsNaN()) return Quiet(b);
+        if (!a.IsFinite() && !b.IsFinite()) return kIndefinite;
+        if (!a.IsFinite()) return Extended::FromBits(SignBit(negative) | kMaxBiased, Extended::kIntegerBit);
+        return Extended::FromBits(SignBit(negative), 0);  // finite over infinity
+    }
+    if (b.IsZero()) [[unlikely]] {
+        if (a.IsZero()) return kIndefinite;
+        return Extended::FromBits(SignBit(negative) | kMaxBiased, Extended::kIntegerBit);
+    }
+    if (a.IsZero()) return Extended::FromBits(SignBit(negative), 0);
+    const Unpacked x = Normalize(a), y = Normalize(b);
+    int exponent = x.exponent - y.exponent + Extended::kBias;
+    std::uint64_t remainder, quotient;
+    if (x.significand < y.significand) {
+        quotient = wide::Divide(x.significand, 0, y.significand, remainder);
+        --exponent;
+    } else {
+        quotient = wide::Divide(x.significand >> 1, x.significand << 63, y.significand, remainder);
+    }
+    // The bits after the quotient only as far as rounding needs them: half,
+    // more or less than half of a unit, or nothing.
+    std::uint64_t extra = 0;
+    if (remainder != 0) {
+        const std::uint64_t rest = y.significand - remainder;
+        extra = remainder > rest ? 0xC000000000000000u : remainder == rest ? kHalf : 0x4000000000000000u;
+    }
+    return RoundAndPack(negative, exponent, quotient, extra);
+}
+
+std::partial_ordering operator<=>(Extended a, Extended b) noexcept {
+    if (a.IsNaN() || b.IsNaN()) return std::partial_ordering::unordered;
+    if (a.IsZero() && b.IsZero()) return std::partial_ordering::equivalent;
+    if (a.Negative() != b.Negative())
+        return a.Negative() ? std::partial_ordering::less : std::partial_ordering::greater;
+    // Same sign: the encodings order the magnitudes.
+    std::partial_ordering magnitude = std::partial_ordering::equivalent;
+    if (a.BiasedExponent() != b.BiasedExponent())
+        magnitude = a.BiasedExponent() < b.BiasedExponent() ? std::partial_ordering::less
+                                                            : std::partial_ordering::greater;
+    else if (a.Significand() != b.Significand())
+        magnitude = a.Significand() < b.Significand() ? std::partial_ordering::less : std::partial_ordering::greater;
+    if (!a.Negative() || magnitude == 0) return magnitude;
+    return magnitude < 0 ? std::partial_ordering::greater : std::partial_ordering::less;
+}
+
+double Extended::ToDouble() const noexcept {
+    const std::uint64_t sign = static_cast<std::uint64_t>(Negative()) << 63;
+    const int e = BiasedExponent();
+    constexpr std::uint64_t kInfinity = 0x7FF0000000000000u;
+    if (e == kMaxExponent) {
+        if (significand_ == kIntegerBit) return std::bit_cast<double>(sign | kInfinity);
+        // Not a number: its top fraction bits, made quiet.
+        return std::bit_cast<double>(sign | kInfinity | 0x0008000000000000u |
+                                     ((significand_ >> 11) & 0x000FFFFFFFFFFFFFu));
+    }
+    // Zero, and every extended subnormal, lie far below half the smallest double.
+    if (e == 0) return std::bit_cast<double>(sign);
+    const int unbiased = e - kBias;  // value = significand * 2^(unbiased - 63)
+    if (unbiased > 1023) return std::bit_cast<double>(sign | kInfinity);
+    // The double keeps 53 bits, fewer below its normal range.
+    const int shift = unbiased >= -1022 ? 11 : -1011 - unbiased;
+    std::uint64_t mantissa, rest;
+    if (shift < 64) {
+        mantissa = significand_ >> shift;
+        rest = significand_ << (64 - shift);
+    } else {
+        mantissa = 0;
+        rest = shift == 64 ? significand_ : 1;
+    }
+    if (rest > kHalf || (rest == kHalf && (mantissa & 1))) ++mantissa;
+    if (unbiased < -1022)  // a carry into bit 52 makes the smallest normal double
+        return std::bit_cast<double>(sign | mantissa);
+    int exponent = unbiased + 1023;
+    if (mantissa >> 53) {
+        mantissa >>= 1;
+        ++exponent;
+    }
+    if (exponent >= 0x7FF) return std::bit_cast<double>(sign | kInfinity);
+    return std::bit_cast<double>(sign | static_cast<std::uint64_t>(exponent) << 52 |
+                                 (mantissa & 0x000FFFFFFFFFFFFFu));
+}
+
+Extended AccumulateDigit(Extended n, unsigned digit) noexcept {
+    const Extended tens = n * Extended::FromInteger(10);
+    if (digit == 0 || !tens.IsFinite()) return tens;
+    if (tens.IsZero()) return Extended::FromInteger(digit);
+    return AddMagnitudes(tens, Extended::FromInteger(digit));
+}
+
+std::uint64_t RoundToInteger(Extended y) noexcept {
+    const int e = y.BiasedExponent();
+    if (e == 0) return 0;  // zero, or a subnormal far below one half
+    const int unbiased = e - Extended::kBias;
+    if (unbiased >= 63) return unbiased == 63 ? y.Significand() : ~std::uint64_t{0};
+    if (unbiased < -1) return 0;
+    const int shift = 63 - unbiased;  // 1 to 64
+    const std::uint64_t s = y.Significand();
+    std::uint64_t whole = shift < 64 ? s >> shift : 0;
+    const std::uint64_t rest = shift < 64 ? s << (64 - shift) : s;
+    if (rest > kHalf || (rest == kHalf && (whole & 1))) ++whole;
+    return whole;
+}
+
+}  // namespace kx

@@ -1,0 +1,142 @@
+#pragma once
+// The extended value: the 80-bit floating-point format (sign, 15-bit exponent
+// with bias 16383, 64-bit significand whose integer bit is stored), computed
+// with whole numbers only. Each operation rounds once to 64 significant bits,
+// to nearest with ties to even, with gradual underflow and infinity on
+// overflow, so the digits are the same on every processor and no hardware
+// floating-point state is read or changed.
+#include <bit>
+#include <cfloat>
+#include <compare>
+#include <cstdint>
+#include <cstring>
+
+// Where long double is this very format (x86 with GCC or Clang), values
+// convert to and from it exactly.
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && (defined(__x86_64__) || defined(__i386__))
+#define KX_X87_LONG_DOUBLE 1
+#endif
+
+namespace kx {
+
+class Extended {
+public:
+    static constexpr int kBias = 16383;
+    static constexpr std::uint16_t kMaxExponent = 0x7FFF;  // infinity and not-a-number
+    static constexpr std::uint64_t kIntegerBit = 0x8000000000000000u;
+
+    constexpr Extended() noexcept = default;  // +0
+
+    // Exactly the value of d: every double is an extended value.
+    constexpr Extended(double d) noexcept : Extended(FromDouble(d)) {}  // NOLINT: widening, exact
+
+    // The value with this encoding: the sign in bit 15 of signExponent, the
+    // biased exponent in bits 0-14. Takes only encodings the format defines:
+    // exponent 0 with the integer bit clear (zero, subnormal); exponents 1 to
+    // 32766 with it set; 32767 with it set (infinity, not-a-number).
+    static constexpr Extended FromBits(std::uint16_t signExponent, std::uint64_t significand) noexcept {
+        Extended x;
+        x.signExponent_ = signExponent;
+        x.significand_ = significand;
+        return x;
+    }
+
+    // Any 80-bit pattern, read as the x87 reads it: a pseudo-denormal (exponent
+    // 0, integer bit set) is the normal value it stands for; an unnormal, a
+    // pseudo-infinity and a pseudo-NaN are not numbers.
+    static constexpr Extended FromAnyBits(std::uint16_t signExponent, std::uint64_t significand) noexcept {
+        const std::uint16_t exponent = signExponent & kMaxExponent;
+        const bool integerBit = (significand & kIntegerBit) != 0;
+        if (exponent == 0 && integerBit) return FromBits(signExponent | 1, significand);
+        if (exponent != 0 && !integerBit) return FromBits(signExponent | kMaxExponent, 0xC000000000000000u);
+        return FromBits(signExponent, significand);
+    }
+
+    static constexpr Extended FromInteger(std::uint64_t n) noexcept {
+        if (n == 0) return {};
+        const int zeros = std::countl_zero(n);
+        return FromBits(static_cast<std::uint16_t>(kBias + 63 - zeros), n << zeros);
+    }
+
+    static constexpr Extended FromDouble(double d) noexcept {
+        const auto bits = std::bit_cast<std::uint64_t>(d);
+        const auto sign = static_cast<std::uint16_t>((bits >> 48) & 0x8000);
+        const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
+        std::uint64_t fraction = bits & 0x000FFFFFFFFFFFFFu;
+        if (exponent == 0x7FF)
+            return FromBits(sign | kMaxExponent, fraction ? kIntegerBit | 0x4000000000000000u | fraction << 11
+                                                          : kIntegerBit);
+        if (exponent == 0) {
+            if (fraction == 0) return FromBits(sign, 0);
+            const int zeros = std::countl_zero(fraction);  // at least 12
+            return FromBits(static_cast<std::uint16_t>(sign | (kBias - 1022 - (zeros - 11))), fraction << zeros);
+        }
+        return FromBits(static_cast<std::uint16_t>(sign | (exponent - 1023 + kBias)), kIntegerBit | fraction << 11);
+    }
+
+    static constexpr Extended Infinity() noexcept { return FromBits(kMaxExponent, kIntegerBit); }
+    static constexpr Extended QuietNaN() noexcept { return FromBits(kMaxExponent, 0xC000000000000000u); }
+    static constexpr Extended Max() noexcept { return FromBits(kMaxExponent - 1, ~std::uint64_t{0}); }
+    static constexpr Extended MinNormal() noexcept { return FromBits(1, kIntegerBit); }
+
+    constexpr std::uint16_t SignExponent() const noexcept { return signExponent_; }
+    constexpr std::uint64_t Significand() const noexcept { return significand_; }
+    constexpr int BiasedExponent() const noexcept { return signExponent_ & kMaxExponent; }
+    constexpr bool Negative() const noexcept { return (signExponent_ & 0x8000) != 0; }
+    constexpr bool IsNaN() const noexcept { return BiasedExponent() == kMaxExponent && significand_ != kIntegerBit; }
+    constexpr bool IsInfinite() const noexcept {
+        return BiasedExponent() == kMaxExponent && significand_ == kIntegerBit;
+    }
+    constexpr bool IsFinite() const noexcept { return BiasedExponent() != kMaxExponent; }
+    constexpr bool IsZero() const noexcept { return BiasedExponent() == 0 && significand_ == 0; }
+    // Normal, or zero: below the smallest normal magnitude only subnormals lie.
+    constexpr bool IsSubnormal() const noexcept { return BiasedExponent() == 0 && significand_ != 0; }
+
+    constexpr Extended operator-() const noexcept { return FromBits(signExponent_ ^ 0x8000, significand_); }
+    constexpr Extended Abs() const noexcept { return FromBits(signExponent_ & 0x7FFF, significand_); }
+
+    // Rounded to the nearest double, ties to even; beyond the double range an
+    // infinity, below it a subnormal double or zero.
+    double ToDouble() const noexcept;
+    explicit operator double() const noexcept { return ToDouble(); }
+
+#if KX_X87_LONG_DOUBLE
+    static Extended FromLongDouble(long double v) noexcept {
+        unsigned char raw[10];
+        std::memcpy(raw, &v, 10);
+        std::uint64_t significand;
+        std::uint16_t signExponent;
+        std::memcpy(&significand, raw, 8);
+        std::memcpy(&signExponent, raw + 8, 2);
+        return FromAnyBits(signExponent, significand);
+    }
+    long double ToLongDouble() const noexcept {
+        long double v = 0;
+        std::memcpy(&v, &significand_, 8);
+        std::memcpy(reinterpret_cast<unsigned char*>(&v) + 8, &signExponent_, 2);
+        return v;
+    }
+#endif
+
+    friend Extended operator*(Extended a, Extended b) noexcept;
+    friend Extended operator/(Extended a, Extended b) noexcept;
+    Extended& operator*=(Extended b) noexcept { return *this = *this * b; }
+    Extended& operator/=(Extended b) noexcept { return *this = *this / b; }
+
+    // IEEE comparison: -0 equals +0, a NaN is unordered.
+    friend std::partial_ordering operator<=>(Extended a, Extended b) noexcept;
+    friend bool operator==(Extended a, Extended b) noexcept { return (a <=> b) == 0; }
+
+private:
+    std::uint64_t significand_ = 0;
+    std::uint16_t signExponent_ = 0;
+};
+
+// One digit taken into a whole number: n * 10, rounded, then + digit,
+// rounded. n is not negative; digit is 0 to 9.
+Extended AccumulateDigit(Extended n, unsigned digit) noexcept;
+
+// 0 <= y < 2^64 rounded to a whole number, ties to even.
+std::uint64_t RoundToInteger(Extended y) noexcept;
+
+}  // namespace kx
