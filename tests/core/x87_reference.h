@@ -1,0 +1,72 @@
+#pragma once
+// The x87 hardware as the reference for kx::Extended: each operation done in
+// long double (64-bit significand, nearest even, exceptions masked: the
+// state a process starts with) and read back exactly. Used by the
+// differential test and the differential fuzzer only.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/extended.h"
+
+#if KX_X87_LONG_DOUBLE
+
+namespace kx::x87ref {
+
+inline long double L(Extended x) { return x.ToLongDouble(); }
+inline Extended X(long double v) { return Extended::FromLongDouble(v); }
+
+inline Extended Multiply(Extended a, Extended b) { return X(L(a) * L(b)); }
+inline Extended Divide(Extended a, Extended b) { return X(L(a) / L(b)); }
+inline Extended DigitStep(Extended n, unsigned digit) { return X(L(n) * 10 + static_cast<long double>(digit)); }
+inline double ToDouble(Extended x) { return static_cast<double>(L(x)); }
+inline Extended FromDouble(double d) { return X(static_cast<long double>(d)); }
+inline std::uint64_t RoundToInteger(Extended y) { return static_cast<std::uint64_t>(std::nearbyintl(L(y))); }
+
+// The three-step scaling with powers that the C library rounds correctly.
+inline Extended Scale(Extended x, int power) {
+    struct Powers {
+        long double one[32], thirtyTwo[16], fiveTwelve[10];
+        Powers() {
+            auto ten = [](int n) { return std::strtold(("1e" + std::to_string(n)).c_str(), nullptr); };
+            for (int i = 0; i < 32; ++i) one[i] = ten(i);
+            for (int i = 0; i < 16; ++i) thirtyTwo[i] = ten(32 * i);
+            for (int i = 0; i < 10; ++i) fiveTwelve[i] = ten(512 * i);
+        }
+    };
+    static const Powers p;
+    const unsigned m = power < 0 ? -static_cast<unsigned>(power) : static_cast<unsigned>(power);
+    const unsigned low = m % 32, middle = (m / 32) % 16, high = m / 512;
+    long double v = L(x);
+    if (power > 0) {
+        if (low) v *= p.one[low];
+        if (middle) v *= p.thirtyTwo[middle];
+        if (high) v *= p.fiveTwelve[high];
+    } else {
+        if (low) v /= p.one[low];
+        if (middle) v /= p.thirtyTwo[middle];
+        if (high) v /= p.fiveTwelve[high];
+    }
+    return X(v);
+}
+
+// Same bits; any NaN matches any NaN (which NaN the x87 propagates is no
+// concern of the core, which never makes one).
+inline bool Same(Extended a, Extended b) {
+    if (a.IsNaN() || b.IsNaN()) return a.IsNaN() && b.IsNaN();
+    return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
+}
+
+inline bool SameDouble(double a, double b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+    std::uint64_t x, y;
+    std::memcpy(&x, &a, 8);
+    std::memcpy(&y, &b, 8);
+    return x == y;
+}
+
+}  // namespace kx::x87ref
+
+#endif
