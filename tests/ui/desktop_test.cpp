@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/Desktop.h"
+
+namespace {
+
+struct PlatformCase {
+    const char* name;
+    std::map<std::string, std::string> env;
+    std::vector<const char*> args;  // after the program's name
+    bool prefersX11;
+};
+
+class PlatformChoice : public ::testing::TestWithParam<PlatformCase> {};
+
+TEST_P(PlatformChoice, X11OnlyUnderXWaylandAndOnlyWhenTheUserChoseNothing) {
+    const PlatformCase& c = GetParam();
+    std::vector<const char*> argv{"KestrixCalcs"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    auto env = [&](const char* name) -> const char* {
+        auto it = c.env.find(name);
+        return it == c.env.end() ? nullptr : it->second.c_str();
+    };
+    EXPECT_EQ(kx::PrefersX11(env, static_cast<int>(argv.size()), argv.data()), c.prefersX11);
+}
+
+const std::map<std::string, std::string> kXWayland{{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}};
+
+std::map<std::string, std::string> With(std::map<std::string, std::string> env, const char* name,
+                                        const char* value) {
+    env[name] = value;
+    return env;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlatformChoice,
+    ::testing::Values(
+        PlatformCase{"WaylandWithXWayland", kXWayland, {}, true},
+        PlatformCase{"WaylandAlone", {{"WAYLAND_DISPLAY", "wayland-0"}}, {}, false},
+        PlatformCase{"X11Alone", {{"DISPLAY", ":0"}}, {}, false},
+        PlatformCase{"NoDisplayAtAll", {}, {}, false},
+        PlatformCase{"EmptyDisplayCountsAsUnset", With(kXWayland, "DISPLAY", ""), {}, false},
+        PlatformCase{"UserChoseWaylandByVariable", With(kXWayland, "QT_QPA_PLATFORM", "wayland"), {}, false},
+        PlatformCase{"EmptyPlatformVariableIsNoChoice", With(kXWayland, "QT_QPA_PLATFORM", ""), {}, true},
+        PlatformCase{"UserChoseByArgument", kXWayland, {"-platform", "wayland"}, false},
+        PlatformCase{"UserChoseByDoubleDashArgument", kXWayland, {"--platform", "wayland"}, false},
+        PlatformCase{"OtherArgumentsAreNoChoice", kXWayland, {"-platformtheme", "gtk3", "wayland"}, true}),
+    [](const ::testing::TestParamInfo<PlatformCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// The program's place on the desktop: which window system it runs on, the
+// windows' icon, and the name of its desktop entry, by which task bars match
+// its windows to the entry.
+#include <functional>
+
+class QApplication;
+
+namespace kx {
+
+// The desktop entry's name without ".desktop", also the icon's name and the
+// AppStream id: the files under dist/ carry it.
+inline constexpr const char* DesktopId = "org.kestrix.KestrixCalcs";
+
+// Whether to run on X11 rather than natively on Wayland: yes when both a
+// Wayland and an X11 display are there (XWayland) and the user chose no
+// platform, neither by QT_QPA_PLATFORM nor by a -platform argument. A native
+// Wayland window cannot place itself, so the windows could neither open
+// centred nor reopen where they were left. `env` reads a variable; unset and
+// empty are alike.
+using EnvReader = std::function<const char*(const char* name)>;
+bool PrefersX11(const EnvReader& env, int argc, const char* const* argv);
+
+// Before the application object exists: sets QT_QPA_PLATFORM to xcb when
+// PrefersX11 says so.
+void ChooseWindowSystem(int argc, char** argv);
+
+// After it exists: the windows' icon (compiled into the program as a Qt
+// resource; absent in a binary without it) and the desktop file name.
+void SetDesktopIdentity(QApplication& app);
+
+}  // namespace kx
