@@ -95,7 +95,8 @@ if command -v xprop >/dev/null; then
   # WM_CLASS(STRING) = "instance", "class": task bars group by the class.
   class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= ".*", "\(.*\)"$/\1/p')
   [ "$class" = "$wmclass" ] || fail "window class '$class', desktop entry's StartupWMClass '$wmclass'"
-  xprop -id "$window" _NET_WM_ICON | grep -q 'Icon' || fail "the window carries no icon"
+  icon=$(xprop -id "$window" _NET_WM_ICON)
+  grep -q '^_NET_WM_ICON(CARDINAL) = ' <<<"$icon" || fail "the window carries no icon"
   echo "window class $class and icon as the desktop entry expects"
 else
   echo "xprop missing (Debian package x11-utils): window class and icon not checked"
