@@ -76,8 +76,9 @@ const std::array<UnitEntry, 10> PressureUnits = {{
 ConversionResult ConvertUnits(UnitTable table, std::u16string_view text, int from, int to,
                               const TFormatSettings& format) {
     const int rows = static_cast<int>(table.size());
-    CheckIndex(u"From unit", from, rows, u"the table's rows ");
-    CheckIndex(u"To unit", to, rows, u"the table's rows ");
+    using namespace std::string_view_literals;  // lengths known when compiling: this runs on every keystroke
+    CheckIndex(u"From unit"sv, from, rows, u"the table's rows "sv);
+    CheckIndex(u"To unit"sv, to, rows, u"the table's rows "sv);
     const Extended value = StrToFloat(text, format);
     // The product is rounded to a double on purpose: that rounding decides
     // the last digit shown and whether huge values overflow.

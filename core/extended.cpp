@@ -152,22 +152,6 @@ Extended operator/(Extended a, Extended b) noexcept {
     return RoundAndPack(negative, exponent, quotient, extra);
 }
 
-std::partial_ordering operator<=>(Extended a, Extended b) noexcept {
-    if (a.IsNaN() || b.IsNaN()) return std::partial_ordering::unordered;
-    if (a.IsZero() && b.IsZero()) return std::partial_ordering::equivalent;
-    if (a.Negative() != b.Negative())
-        return a.Negative() ? std::partial_ordering::less : std::partial_ordering::greater;
-    // Same sign: the encodings order the magnitudes.
-    std::partial_ordering magnitude = std::partial_ordering::equivalent;
-    if (a.BiasedExponent() != b.BiasedExponent())
-        magnitude = a.BiasedExponent() < b.BiasedExponent() ? std::partial_ordering::less
-                                                            : std::partial_ordering::greater;
-    else if (a.Significand() != b.Significand())
-        magnitude = a.Significand() < b.Significand() ? std::partial_ordering::less : std::partial_ordering::greater;
-    if (!a.Negative() || magnitude == 0) return magnitude;
-    return magnitude < 0 ? std::partial_ordering::greater : std::partial_ordering::less;
-}
-
 double Extended::ToDouble() const noexcept {
     const std::uint64_t sign = static_cast<std::uint64_t>(Negative()) << 63;
     const int e = BiasedExponent();
@@ -206,6 +190,34 @@ double Extended::ToDouble() const noexcept {
 }
 
 Extended AccumulateDigit(Extended n, unsigned digit) noexcept {
+    const int e = n.BiasedExponent();
+    if (e >= Extended::kBias + 60 && e < kMaxBiased - 8) {
+        // From 2^60 on, which is where the parse hands over to this, n * 10
+        // is at least 2^63 and its spacing at least 1: both steps by hand,
+        // as the general operations would do them.
+        const wide::U128 p = wide::Multiply(n.Significand(), 10);
+        const int width = 64 - std::countl_zero(p.hi);  // 1 to 4 bits above the low word
+        std::uint64_t significand = (p.hi << (64 - width)) | (p.lo >> width);
+        std::uint64_t extra = p.lo << (64 - width);
+        int exponent = e + width;
+        if (extra > kHalf || (extra == kHalf && (significand & 1))) {
+            if (++significand == 0) {
+                significand = Extended::kIntegerBit;
+                ++exponent;
+            }
+        }
+        const int spacing = exponent - Extended::kBias - 63;  // log2 of one unit, at least 0
+        // A digit below half a unit never changes the sum.
+        if (digit == 0 || spacing >= 5) return Extended::FromBits(static_cast<std::uint16_t>(exponent), significand);
+        extra = spacing ? static_cast<std::uint64_t>(digit) << (64 - spacing) : 0;
+        std::uint64_t sum = significand + (digit >> spacing);
+        if (sum < significand) {  // carry: one more bit before the point
+            extra = (sum << 63) | (extra >> 1) | (extra & 1);
+            sum = (sum >> 1) | Extended::kIntegerBit;
+            ++exponent;
+        }
+        return RoundAndPack(false, exponent, sum, extra);
+    }
     const Extended tens = n * Extended::FromInteger(10);
     if (digit == 0 || !tens.IsFinite()) return tens;
     if (tens.IsZero()) return Extended::FromInteger(digit);

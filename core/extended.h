@@ -124,8 +124,18 @@ public:
     Extended& operator/=(Extended b) noexcept { return *this = *this / b; }
 
     // IEEE comparison: -0 equals +0, a NaN is unordered.
-    friend std::partial_ordering operator<=>(Extended a, Extended b) noexcept;
-    friend bool operator==(Extended a, Extended b) noexcept { return (a <=> b) == 0; }
+    friend constexpr std::partial_ordering operator<=>(Extended a, Extended b) noexcept {
+        if (a.IsNaN() || b.IsNaN()) return std::partial_ordering::unordered;
+        if (a.IsZero() && b.IsZero()) return std::partial_ordering::equivalent;
+        if (a.Negative() != b.Negative())
+            return a.Negative() ? std::partial_ordering::less : std::partial_ordering::greater;
+        // Same sign: the encodings order the magnitudes.
+        const std::partial_ordering magnitude = a.BiasedExponent() != b.BiasedExponent()
+                                                    ? a.BiasedExponent() <=> b.BiasedExponent()
+                                                    : a.significand_ <=> b.significand_;
+        return a.Negative() ? 0 <=> magnitude : magnitude;
+    }
+    friend constexpr bool operator==(Extended a, Extended b) noexcept { return (a <=> b) == 0; }
 
 private:
     std::uint64_t significand_ = 0;

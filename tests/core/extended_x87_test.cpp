@@ -263,9 +263,12 @@ TEST(ExtendedAgainstX87, DigitStep) {
             n = Make(false, r.Between(kBias + 62, kBias + 67), Significand(r));
             break;
         default:  // at the top of the range, infinity, small and tiny values
-            switch (r.Between(0, 4)) {
+            switch (r.Between(0, 5)) {
             case 0:
                 n = Make(false, r.Between(0x7FFA, 0x7FFE), Significand(r));
+                break;
+            case 5:  // n * 10 just below 2^64: the digit carries into a new bit
+                n = Extended::FromInteger((~std::uint64_t{0} - static_cast<std::uint64_t>(r.Between(0, 40))) / 10);
                 break;
             case 1:
                 n = Extended::Infinity();
