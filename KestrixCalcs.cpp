@@ -2,7 +2,7 @@
 // their fixed creation order, the event loop.
 #include "core/numbertext.h"
 #include "ui/Forms.h"
-#include "ui/application.h"
+#include "ui/app/Application.h"
 
 int main(int argc, char** argv) {
     kx::SetFloatingPointState();

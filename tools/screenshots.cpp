@@ -19,7 +19,7 @@
 #include "ui/SDIMAIN.h"
 #include "ui/Softstart.h"
 #include "ui/StaticPF.h"
-#include "ui/application.h"
+#include "ui/app/Form.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "ui/app/Fonts.h"
+
 TAboutBox* AboutBox = nullptr;
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The About box: the product's name, version and copyright, closed with OK.
-#include "ui/application.h"
+#include "ui/app/Form.h"
 
 class QFrame;
 class QLabel;

@@ -1,5 +1,5 @@
 #pragma once
 // Every window of the program, created once, hidden, in the fixed order.
-#include "ui/application.h"
+#include "ui/app/Application.h"
 
 void CreateForms(kx::Application& app);

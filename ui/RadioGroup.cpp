@@ -3,7 +3,9 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 
-#include "ui/application.h"
+#include "ui/app/Fonts.h"
+#include "ui/app/HelpContext.h"
+#include "ui/app/Text.h"
 
 namespace kx {
 

@@ -19,6 +19,9 @@
 #include "ui/Busbar9.h"
 #include "ui/Softstart.h"
 #include "ui/StaticPF.h"
+#include "ui/app/AccessKeys.h"
+#include "ui/app/Fonts.h"
+#include "ui/app/HelpContext.h"
 
 TSDIAppForm* SDIAppForm = nullptr;
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/application.h"
+#include "ui/app/Application.h"
 
 class QAction;
 class QMenu;

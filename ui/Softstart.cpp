@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 #include "ui/ListBox.h"
+#include "ui/app/Fonts.h"
+#include "ui/app/Text.h"
 
 TSoftStartSelect* SoftStartSelect = nullptr;
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/softstarters.h"
-#include "ui/application.h"
+#include "ui/app/Form.h"
 
 class QFrame;
 class QLabel;

@@ -5,6 +5,8 @@
 
 #include "core/capacitors.h"
 #include "ui/ListBox.h"
+#include "ui/app/Fonts.h"
+#include "ui/app/Text.h"
 
 TStaticpfform* Staticpfform = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Static power factor: a motor rating and a pole count give up to three
 // capacitor codes.
-#include "ui/application.h"
+#include "ui/app/Form.h"
 
 class QLabel;
 class QPushButton;

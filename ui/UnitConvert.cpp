@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/app/Fonts.h"
+#include "ui/app/HelpContext.h"
+#include "ui/app/Text.h"
+
 namespace {
 
 bool IsWithin(const QWidget* widget, const QWidget* container) {

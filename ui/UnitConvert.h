@@ -9,7 +9,7 @@
 
 #include "core/conversions.h"
 #include "ui/RadioGroup.h"
-#include "ui/application.h"
+#include "ui/app/Form.h"
 
 class QLabel;
 class QLineEdit;

@@ -16,6 +16,10 @@
 #include <stdexcept>
 
 #include "tests/ui/fixture.h"
+#include "ui/app/AccessKeys.h"
+#include "ui/app/FailureReport.h"
+#include "ui/app/Fonts.h"
+#include "ui/app/HelpContext.h"
 
 namespace {
 
@@ -62,7 +66,7 @@ TEST(ReportText, FullStopOnlyAfterCharactersAboveIt) {
         {u"", u""},
     };
     for (const ReportTextCase& c : cases)
-        EXPECT_EQ(kx::Application::ReportText(QString::fromUtf16(c.message)), QString::fromUtf16(c.shown))
+        EXPECT_EQ(kx::ReportText(QString::fromUtf16(c.message)), QString::fromUtf16(c.shown))
             << QString::fromUtf16(c.message).toStdString();
 }
 
@@ -182,7 +186,7 @@ TEST_F(FailureReport, LocaleChangeRereadsNumberFormat) {
 }
 
 TEST(FailureBox, CriticalPlainTextOneOkApplicationModal) {
-    std::unique_ptr<QMessageBox> box = kx::Application::MakeFailureBox(nullptr, "Abc", "<b>x</b> & <i>y");
+    std::unique_ptr<QMessageBox> box = kx::MakeFailureBox(nullptr, "Abc", "<b>x</b> & <i>y");
     EXPECT_EQ(box->windowTitle(), "Abc");
     EXPECT_EQ(box->text(), "<b>x</b> & <i>y");
     EXPECT_EQ(box->textFormat(), Qt::PlainText);
@@ -214,7 +218,7 @@ TEST(FailureBox, DefaultReportBlocksOtherWindowsAndGivesFocusBack) {
         shownText = box->text();
         box->button(QMessageBox::Ok)->click();
     });
-    kx::Application::ShowFailureBox(&window, "Abc", "<b>x");
+    kx::ShowFailureBox(&window, "Abc", "<b>x");
     EXPECT_TRUE(windowBlocked);
     EXPECT_EQ(shownText, "<b>x");
     QTRY_COMPARE(QApplication::focusWidget(), &second);

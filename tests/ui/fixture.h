@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/numbertext.h"
-#include "ui/application.h"
+#include "ui/app/Form.h"
 
 struct Report {
     QWidget* owner;

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "core/numbertext.h"
-#include "ui/application.h"
+#include "ui/app/Form.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,0 +1,82 @@
+#include "ui/app/AccessKeys.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+
+namespace kx {
+
+namespace {
+
+QString StripAmpersands(const QString& caption, QChar* marked) {
+    QString plain;
+    *marked = QChar();
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) {
+            ++i;
+            if (caption[i] != u'&' && marked->isNull()) *marked = caption[i];
+        }
+        plain += caption[i];
+    }
+    return plain;
+}
+
+// Puts "&" before position `at` of plain text, escaping literal ampersands.
+QString Mark(const QString& plain, qsizetype at) {
+    QString out;
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        if (i == at) out += u'&';
+        out += plain[i];
+        if (plain[i] == u'&') out += u'&';
+    }
+    return out;
+}
+
+void AssignKeys(const QList<QAction*>& actions) {
+    QSet<QChar> taken;
+    for (QAction* a : actions) {
+        if (!a->isVisible() || a->isSeparator() || a->text().isEmpty()) continue;
+        QChar marked;
+        QString plain = StripAmpersands(a->text(), &marked);
+        qsizetype at = -1;
+        if (!marked.isNull() && !taken.contains(marked.toUpper())) {
+            // The marked key: the first occurrence position of the mark in the caption.
+            QString c = a->text();
+            qsizetype pos = 0;
+            for (qsizetype i = 0; i < c.size(); ++i, ++pos) {
+                if (c[i] == u'&' && i + 1 < c.size()) {
+                    ++i;
+                    if (c[i] != u'&') {
+                        at = pos;
+                        break;
+                    }
+                }
+            }
+        } else {
+            for (qsizetype i = 0; i < plain.size(); ++i) {
+                if (plain[i].isLetterOrNumber() && !taken.contains(plain[i].toUpper())) {
+                    at = i;
+                    break;
+                }
+            }
+        }
+        if (at >= 0) taken.insert(plain[at].toUpper());
+        a->setText(Mark(plain, at));
+    }
+}
+
+}  // namespace
+
+void AssignAccessKeys(QMenuBar& bar) {
+    AssignKeys(bar.actions());
+    for (QAction* a : bar.actions())
+        if (QMenu* m = a->menu()) AssignAccessKeys(*m);
+}
+
+void AssignAccessKeys(QMenu& menu) {
+    AssignKeys(menu.actions());
+    for (QAction* a : menu.actions())
+        if (QMenu* m = a->menu(); m && m != &menu) AssignAccessKeys(*m);
+}
+
+}  // namespace kx

@@ -1,0 +1,128 @@
+#include "ui/app/Application.h"
+
+#include <QEventLoop>
+#include <QWidget>
+#include <algorithm>
+
+#include "core/numbertext.h"
+#include "ui/app/FailureReport.h"
+#include "ui/app/Form.h"
+#include "ui/app/Placement.h"
+
+namespace kx {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    QString path = QCoreApplication::applicationFilePath();
+    if (path.isEmpty() && argc > 0 && argv && argv[0]) path = QString::fromLocal8Bit(argv[0]);
+    title_ = TitleFromFileName(path);
+    setApplicationName(title_);
+    // Only the main window's closing ends the event loop (see notify), not a
+    // failure report or file dialog closing while the main window is hidden.
+    setQuitOnLastWindowClosed(false);
+}
+
+Application::~Application() { DestroyForms(); }
+
+// The last created first.
+void Application::DestroyForms() {
+    while (!forms_.empty()) {
+        QWidget* form = forms_.back();
+        forms_.pop_back();
+        delete form;
+    }
+    mainForm_ = nullptr;
+}
+
+void Application::Track(QWidget* form) {
+    forms_.push_back(form);
+    if (!mainForm_) mainForm_ = form;
+    connect(form, &QObject::destroyed, this, [this, form] {
+        std::erase(forms_, form);
+        if (mainForm_ == form) mainForm_ = nullptr;
+    });
+}
+
+Application* Application::Instance() { return static_cast<Application*>(QCoreApplication::instance()); }
+
+QString Application::TitleFromFileName(const QString& programPath) {
+    // Both separators: a path given in either convention yields its file name.
+    qsizetype slash = std::max(programPath.lastIndexOf(u'/'), programPath.lastIndexOf(u'\\'));
+    QString name = programPath.mid(slash + 1);
+    qsizetype dot = name.indexOf(u'.');
+    if (dot >= 0) name.truncate(dot);
+    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
+    return name;
+}
+
+void Application::Initialize() {}
+
+void Application::RunCreateHandler(Form& form) {
+    if (form.OnCreate) Dispatch(form.OnCreate);
+}
+
+int Application::Run() {
+    if (mainForm_) {
+        PlaceWindow(*mainForm_, Placement::DesktopCenter);
+        mainForm_->show();
+        running_ = true;
+        exec();
+        running_ = false;
+    }
+    DestroyForms();
+    return 0;
+}
+
+void Application::HandleException(const std::exception& e) noexcept {
+    try {
+        // A floating-point failure may have left the unit in another state.
+        SetFloatingPointState();
+        EndCaptureAndMenus();
+        ShowException(e);
+    } catch (...) {
+        // Nothing may escape the dispatch point, not even a failing report.
+    }
+}
+
+void Application::HandleUnknownException() noexcept {
+    try {
+        HandleException(Failure(u"Unknown failure"));
+    } catch (...) {
+    }
+}
+
+void Application::ShowException(const std::exception& e) {
+    QString text = ReportText(MessageOf(e));
+    QWidget* owner = QApplication::activeWindow();
+    if (reporter_)
+        reporter_(owner, title_, text);
+    else
+        ShowFailureBox(owner, title_, text);
+}
+
+void Application::SetReporter(Reporter reporter) { reporter_ = std::move(reporter); }
+
+void Application::SetModalLoop(ModalLoop loop) { modalLoop_ = std::move(loop); }
+
+int Application::RunModalLoop(Form& form) {
+    if (modalLoop_) return modalLoop_(form);
+    QEventLoop loop;
+    QObject::connect(&form, &QDialog::finished, &loop, &QEventLoop::quit);
+    while (form.ModalResult() == mrNone && form.isVisible()) loop.exec(QEventLoop::DialogExec);
+    return form.ModalResult();
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    bool result = false;
+    Dispatch([&] { result = QApplication::notify(receiver, event); });
+    // The main window's closing, by any path, ends the event loop; hidden
+    // tool windows never hold the program open.
+    if (running_ && event->type() == QEvent::Close && receiver == mainForm_ && event->isAccepted()) quit();
+    return result;
+}
+
+bool Application::event(QEvent* e) {
+    if (e->type() == QEvent::LocaleChange) Dispatch([] { GetFormatSettings(); });
+    return QApplication::event(e);
+}
+
+}  // namespace kx

@@ -1,0 +1,102 @@
+#pragma once
+// The application object: title, the windows in creation order, the event
+// loop, and the one dispatch point where every failure is caught. It knows no
+// window by name.
+#include <QApplication>
+#include <QString>
+#include <exception>
+#include <functional>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace kx {
+
+class Form;
+
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    ~Application() override;
+
+    static Application* Instance();
+
+    // The program file's name without folder, cut at its first "." and with
+    // every character after the first in lower case: ABC.Tool.exe -> Abc.
+    static QString TitleFromFileName(const QString& programPath);
+    const QString& Title() const { return title_; }
+
+    void Initialize();
+
+    // Creates a window hidden, remembers it in creation order, then runs its
+    // creation handler (Form::OnCreate) through the dispatch point. The first
+    // window created is the main window.
+    template <class T>
+    void CreateForm(T*& ref) {
+        ref = new T();
+        Track(ref);
+        if constexpr (std::is_base_of_v<Form, T>) RunCreateHandler(*ref);
+    }
+    QWidget* MainForm() const { return mainForm_; }
+
+    // Shows the main window centred on the desktop, runs the event loop,
+    // then destroys every window, the last created first. Returns 0.
+    int Run();
+
+    // The one place where failures are caught. Every event handler of every
+    // window is reached through it.
+    template <class F>
+    void Dispatch(F&& handler) noexcept {
+        try {
+            std::forward<F>(handler)();
+        } catch (const std::exception& e) {
+            HandleException(e);
+        } catch (...) {
+            HandleUnknownException();
+        }
+    }
+
+    // The failure report (ui/app/FailureReport.h): cancels mouse capture,
+    // closes an open menu, and shows the message with ShowException.
+    void HandleException(const std::exception& e) noexcept;
+    void ShowException(const std::exception& e);
+
+    // What shows the report; tests replace it with a recorder.
+    using Reporter = std::function<void(QWidget* owner, const QString& caption, const QString& text)>;
+    void SetReporter(Reporter reporter);
+    // What runs a modal showing until the modal result is set; tests replace
+    // it so that nothing blocks. Returns the modal result.
+    using ModalLoop = std::function<int(Form& form)>;
+    void SetModalLoop(ModalLoop loop);
+    int RunModalLoop(Form& form);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+protected:
+    bool event(QEvent* e) override;  // re-reads the number format on a locale change
+
+private:
+    // Remembers a created window; one deleted early (by a test) is forgotten.
+    void Track(QWidget* form);
+    void DestroyForms();
+    void RunCreateHandler(Form& form);
+    void HandleUnknownException() noexcept;
+
+    QString title_;
+    std::vector<QWidget*> forms_;
+    QWidget* mainForm_ = nullptr;
+    bool running_ = false;  // Run's event loop is on
+    Reporter reporter_;
+    ModalLoop modalLoop_;
+};
+
+// Connects a Qt signal to a handler that runs through the dispatch point, so
+// no failure ever crosses a Qt frame.
+template <class Sender, class Signal, class Handler>
+QMetaObject::Connection On(Sender* sender, Signal signal, QObject* context, Handler handler) {
+    return QObject::connect(sender, signal, context, [handler = std::move(handler)](auto&&...) {
+        Application::Instance()->Dispatch(handler);
+    });
+}
+
+}  // namespace kx

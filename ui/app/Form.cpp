@@ -1,0 +1,138 @@
+#include "ui/app/Form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <vector>
+
+#include "ui/app/Activation.h"
+#include "ui/app/HelpContext.h"
+
+namespace kx {
+
+namespace {
+
+// Every visible top-level window of the program except `except`, enabled.
+std::vector<QPointer<QWidget>> DisableOtherWindows(QWidget* except) {
+    std::vector<QPointer<QWidget>> disabled;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == except || !w->isWindow() || !w->isEnabled()) continue;
+        if (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
+        w->setEnabled(false);
+        disabled.emplace_back(w);
+    }
+    return disabled;
+}
+
+void EnableWindows(const std::vector<QPointer<QWidget>>& windows) {
+    for (const QPointer<QWidget>& w : windows)
+        if (w) w->setEnabled(true);
+}
+
+}  // namespace
+
+Form::Form(Placement placement, QWidget* parent) : QDialog(parent), placement_(placement) {
+    setModal(false);
+    setSizeGripEnabled(false);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+int Form::ShowModal() {
+    Application* app = Application::Instance();
+    const ActiveWindow previous = ActiveWindow::Current();
+    std::vector<QPointer<QWidget>> disabled = DisableOtherWindows(this);
+
+    modalResult_ = mrNone;
+    setEnabled(true);
+    if (!placed_) {
+        PlaceWindow(*this, placement_);
+        placed_ = true;
+    }
+    show();
+    activateWindow();
+
+    int result = mrNone;
+    app->Dispatch([&] { result = app->RunModalLoop(*this); });
+    if (modalResult_ == mrNone) modalResult_ = result == mrNone ? mrCancel : result;
+    result = modalResult_;
+
+    hide();
+    EnableWindows(disabled);
+    previous.Restore();
+    return result;
+}
+
+void Form::SetModalResult(int result) {
+    modalResult_ = result;
+    // Wakes the default modal loop.
+    if (result != mrNone) emit finished(result);
+}
+
+void Form::Close() { SetModalResult(mrCancel); }
+
+// Only the size: whether the frame is fixed is each window's own choice.
+void Form::SetClientSize(int width, int height) { resize(width, height); }
+
+void Form::showEvent(QShowEvent* e) {
+    // A push button is the default only where the window makes it so; Qt would
+    // otherwise make the first one default and let Enter in any box click it.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (!b->isDefault()) b->setAutoDefault(false);
+    QDialog::showEvent(e);
+    if (e->spontaneous()) return;
+    if (OnShow) Application::Instance()->Dispatch(OnShow);
+}
+
+void Form::paintEvent(QPaintEvent* e) {
+    QDialog::paintEvent(e);
+    if (OnPaint) Application::Instance()->Dispatch(OnPaint);
+}
+
+void Form::mousePressEvent(QMouseEvent* e) {
+    QDialog::mousePressEvent(e);
+    // Clicks on a child reach the child; what arrives here hit the surface,
+    // unless a child passed it on.
+    if (e->button() == Qt::LeftButton && !childAt(e->position().toPoint()) && OnClick)
+        Application::Instance()->Dispatch(OnClick);
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Escape:
+            e->accept();  // no cancel button: Esc does nothing
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            e->accept();
+            // The focused button, else the window's default button, else nothing.
+            auto* focused = qobject_cast<QPushButton*>(focusWidget());
+            if (focused && focused->isEnabled() && focused->isVisible()) {
+                focused->click();
+                return;
+            }
+            for (QPushButton* b : findChildren<QPushButton*>()) {
+                if (b->isDefault() && b->isVisible() && b->window() == this) {
+                    if (b->isEnabled()) b->click();
+                    return;
+                }
+            }
+            return;
+        }
+        case Qt::Key_F1:
+            e->accept();
+            Application::Instance()->Dispatch([this] { RequestHelp(*this); });
+            return;
+        default: QDialog::keyPressEvent(e);
+    }
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    // Title-bar close and Alt+F4 end the showing with cancel; the window only hides.
+    if (isVisible() && modalResult_ == mrNone) SetModalResult(mrCancel);
+    e->accept();
+}
+
+}  // namespace kx

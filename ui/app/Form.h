@@ -1,0 +1,53 @@
+#pragma once
+// A tool window or the About box: created once, hidden, shown modally, hidden
+// (not destroyed) when closed. Its handlers run through the application's
+// dispatch point.
+#include <QDialog>
+#include <functional>
+
+#include "ui/app/Application.h"
+#include "ui/app/Placement.h"
+
+namespace kx {
+
+// Modal results.
+inline constexpr int mrNone = 0;
+inline constexpr int mrOk = 1;
+inline constexpr int mrCancel = 2;
+
+class Form : public QDialog {
+public:
+    explicit Form(Placement placement, QWidget* parent = nullptr);
+
+    // Handlers bound like a window's events; each runs through the dispatch point.
+    std::function<void()> OnCreate;  // once, by Application::CreateForm
+    std::function<void()> OnShow;    // at each showing
+    std::function<void()> OnPaint;   // at each paint of the window's own surface
+    std::function<void()> OnClick;   // click on the surface outside every component
+
+    // Disables every other window, shows this one (placed by its rule at the
+    // first showing, where it was last left afterwards), processes events until
+    // the modal result is not none, hides it, re-activates the window that was
+    // active before with its focus, and returns the modal result.
+    int ShowModal();
+    int ModalResult() const { return modalResult_; }
+    void SetModalResult(int result);  // a non-none result ends the modal showing
+    void Close();                      // sets cancel
+
+    // Sets the client area in 96-dpi pixels (a fixed frame is set apart).
+    void SetClientSize(int width, int height);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;  // F1 help walk; Esc does nothing
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    Placement placement_;
+    bool placed_ = false;
+    int modalResult_ = mrNone;
+};
+
+}  // namespace kx
