@@ -1,11 +1,10 @@
-// The program's entry: floating-point state, number format, the windows in
-// their fixed creation order, the event loop.
+// The program's entry: number format, the windows in their fixed creation
+// order, the event loop.
 #include "core/numbertext.h"
 #include "ui/Forms.h"
 #include "ui/app/Application.h"
 
 int main(int argc, char** argv) {
-    kx::SetFloatingPointState();
     kx::Application app(argc, argv);
     kx::GetFormatSettings();
     app.Initialize();

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <chrono>
 
-#include "core/numbertext.h"
 #include "ui/Busbar7.h"
 
 namespace {
@@ -54,7 +53,6 @@ BENCHMARK(BM_KeystrokeToResult)
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    kx::SetFloatingPointState();
     kx::Application app(argc, argv);
     // A failure would open a message box; here it only stops the run.
     bool failed = false;

@@ -31,10 +31,6 @@ void GetFormatSettings();
 // the symbol when it is exactly one UTF-16 code unit, else ".".
 char16_t DecimalSeparatorFromLocale(const char* decimalPointUtf8);
 
-// Nothing to set any more: the arithmetic reads no hardware floating-point
-// state. Kept only until its last callers are gone.
-inline void SetFloatingPointState() {}
-
 // Parses text; throws EConvertError.
 //   "  12 " -> 12      "1e" -> 1      "-." -> -0      "1e0500" -> 10^500
 //   "1e4933", "1e5000", "1 e5", "\t12", "" -> EConvertError

@@ -33,7 +33,6 @@ bool Save(QWidget& window, const QString& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    kx::SetFloatingPointState();
     kx::Application app(argc, argv);
     kx::GetFormatSettings();
     app.Initialize();

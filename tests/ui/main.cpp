@@ -4,13 +4,11 @@
 
 #include <cstdio>
 
-#include "core/numbertext.h"
 #include "ui/app/Form.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    kx::SetFloatingPointState();
     kx::Application app(argc, argv);
     // Until a fixture installs its recorder, nothing may block: a report made
     // outside a test (a window built in a static, say) is printed instead.

@@ -64,6 +64,7 @@ int Application::Run() {
     if (mainForm_) {
         PlaceWindow(*mainForm_, Placement::DesktopCenter);
         mainForm_->show();
+        PlaceAgainWhenFrameKnown(*mainForm_, Placement::DesktopCenter);
         running_ = true;
         exec();
         running_ = false;
@@ -74,8 +75,6 @@ int Application::Run() {
 
 void Application::HandleException(const std::exception& e) noexcept {
     try {
-        // A floating-point failure may have left the unit in another state.
-        SetFloatingPointState();
         EndCaptureAndMenus();
         ShowException(e);
     } catch (...) {
