@@ -30,36 +30,36 @@ ExtendedBits BitsOf(Extended x) noexcept {
 class BigNatural {
 public:
     explicit BigNatural(std::uint64_t v) {
-        words_[0] = static_cast<std::uint32_t>(v);
-        words_[1] = static_cast<std::uint32_t>(v >> 32);
-        size_ = words_[1] ? 2 : (words_[0] ? 1 : 0);
+        words_[0] = v;
+        size_ = v ? 1 : 0;
     }
 
-    void Multiply(std::uint32_t factor) {
+    void Multiply(std::uint64_t factor) {
         std::uint64_t carry = 0;
         for (int i = 0; i < size_; ++i) {
-            carry += static_cast<std::uint64_t>(words_[i]) * factor;
-            words_[i] = static_cast<std::uint32_t>(carry);
-            carry >>= 32;
+            const wide::U128 p = wide::Multiply(words_[i], factor);
+            const std::uint64_t low = p.lo + carry;
+            carry = p.hi + (low < carry);
+            words_[i] = low;
         }
-        if (carry) words_[size_++] = static_cast<std::uint32_t>(carry);
+        if (carry) words_[size_++] = carry;
     }
 
     void MultiplyByPowerOfTen(int n) {
-        for (; n >= 9; n -= 9) Multiply(1000000000u);
-        static constexpr std::uint32_t small[9] = {1, 10, 100, 1000, 10000, 100000,
-                                                   1000000, 10000000, 100000000};
-        if (n > 0) Multiply(small[n]);
+        for (; n >= 19; n -= 19) Multiply(10000000000000000000u);
+        std::uint64_t rest = 1;
+        for (; n > 0; --n) rest *= 10;
+        if (rest > 1) Multiply(rest);
     }
 
     void ShiftLeft(int bits) {
-        const int wordShift = bits / 32, bitShift = bits % 32;
+        const int wordShift = bits / 64, bitShift = bits % 64;
         if (size_ == 0) return;
         words_[size_] = 0;
         for (int i = size_; i >= 0; --i) {
-            std::uint64_t w = static_cast<std::uint64_t>(words_[i]) << bitShift;
-            if (i > 0 && bitShift) w |= words_[i - 1] >> (32 - bitShift);
-            words_[i + wordShift] = static_cast<std::uint32_t>(w);
+            std::uint64_t w = words_[i] << bitShift;
+            if (i > 0 && bitShift) w |= words_[i - 1] >> (64 - bitShift);
+            words_[i + wordShift] = w;
         }
         for (int i = 0; i < wordShift; ++i) words_[i] = 0;
         size_ += wordShift + 1;
@@ -75,7 +75,7 @@ public:
 
 private:
     // 10^4951 * 2^64 or 2^16446 at most: about 16,600 bits.
-    std::array<std::uint32_t, 560> words_;  // only words_[0, size_) are defined
+    std::array<std::uint64_t, 280> words_;  // only words_[0, size_) are defined
     int size_;
 };
 
