@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/Accessibility.h"
 #include "ui/ListBox.h"
 #include "ui/app/Fonts.h"
 #include "ui/app/Text.h"
@@ -30,10 +31,13 @@ void SetLabelText(QLabel* label, const QString& text) {
     if (label->text() == text) return;
     label->setText(text);
     label->adjustSize();  // labels size themselves to their text
+    kx::UpdateResultName(*label);
 }
 
 void SetEditText(QLineEdit* edit, const QString& text) {
-    if (edit->text() != text) edit->setText(text);
+    if (edit->text() == text) return;
+    edit->setText(text);
+    kx::AnnounceResult(*edit);
 }
 
 struct PanelPlan {
@@ -84,6 +88,10 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
     ListBox3 = new kx::ListBox({"2 Pole", "4 Pole", "6 Pole", "8 Pole", "10 Pole"}, 13, this);
     ListBox3->setObjectName(QStringLiteral("ListBox3"));
     ListBox3->setGeometry(570, 48, 121, 73);
+    // Each list is named by the caption above it.
+    ListBox1->setAccessibleName(Label1->text());
+    ListBox2->setAccessibleName(Label2->text());
+    ListBox3->setAccessibleName(Label3->text());
 
     const PanelPlan plans[3] = {
         {"RDV7", "RDV7", "Label18", "Label19", "Label22", "Label20", "Label23", "Label21", "Label24", "Label25",
@@ -111,15 +119,24 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
         edit->setGeometry(40, 16, 121, 21);
         QLabel* enclosure = MakeLabel(panel, p.enclosure, 88, 43, p.enclosureSize.width(),
                                       p.enclosureSize.height(), QStringLiteral("Label4"));
-        MakeLabel(panel, p.heightCaption, 40, 66, 31, 13, QStringLiteral("Height"));
+        QLabel* heightCaption = MakeLabel(panel, p.heightCaption, 40, 66, 31, 13, QStringLiteral("Height"));
         QLabel* height = MakeLabel(panel, p.height, 88, 66, p.heightSize.width(), p.heightSize.height(),
                                    QStringLiteral("Label6"));
-        MakeLabel(panel, p.widthCaption, 40, 80, 28, 13, QStringLiteral("Width"));
+        QLabel* widthCaption = MakeLabel(panel, p.widthCaption, 40, 80, 28, 13, QStringLiteral("Width"));
         QLabel* width = MakeLabel(panel, p.width, 88, 80, 31, 13, QStringLiteral("Label8"));
-        MakeLabel(panel, p.depthCaption, 40, 93, 29, 13, QStringLiteral("Depth"));
+        QLabel* depthCaption = MakeLabel(panel, p.depthCaption, 40, 93, 29, 13, QStringLiteral("Depth"));
         QLabel* depth = MakeLabel(panel, p.depth, 88, 93, 37, 13, QStringLiteral("Label10"));
         MakeLabel(panel, p.feature1, 40, 112, p.feature1Width, 13, QString::fromLatin1(p.feature1Text));
         if (p.feature2) MakeLabel(panel, p.feature2, 40, 128, 75, 13, QStringLiteral("Internal Bypass"));
+        // Screen-reader names: the family on its panel and model box, and on
+        // each value what it measures (the enclosure has no caption to borrow).
+        const QString family = QString::fromLatin1(p.edit);
+        panel->setAccessibleName(family);
+        edit->setAccessibleName(family + QStringLiteral(" model"));
+        kx::NameResultLabel(*enclosure, family + QStringLiteral(" Enclosure"));
+        kx::NameResultLabel(*height, family + u' ' + heightCaption->text());
+        kx::NameResultLabel(*width, family + u' ' + widthCaption->text());
+        kx::NameResultLabel(*depth, family + u' ' + depthCaption->text());
         panels_[f] = {families[f], edit, enclosure, height, width, depth};
     }
     Panel1 = frames[0];

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/capacitors.h"
+#include "ui/Accessibility.h"
 #include "ui/ListBox.h"
 #include "ui/app/Fonts.h"
 #include "ui/app/Text.h"
@@ -28,6 +29,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int widt
 void SetLabelText(QLabel* label, std::u16string_view text) {
     label->setText(kx::ToQString(text));
     label->adjustSize();
+    kx::UpdateResultName(*label);
 }
 
 }  // namespace
@@ -59,6 +61,14 @@ TStaticpfform::TStaticpfform() : kx::Form(kx::Placement::MainFormCenter) {
     ExitButton = new QPushButton(QStringLiteral("Exit"), this);
     ExitButton->setObjectName(QStringLiteral("ExitButton"));
     ExitButton->setGeometry(200, 169, 75, 25);
+
+    // Screen-reader names from the captions beside them: the lists, and which
+    // capacitor each value is.
+    ListBox2->setAccessibleName(Label1->text());
+    ListBox1->setAccessibleName(Label2->text());
+    kx::NameResultLabel(*Label6, Label3->text());
+    kx::NameResultLabel(*Label7, Label4->text());
+    kx::NameResultLabel(*Label8, Label5->text());
 
     setTabOrder(ExitButton, ListBox1);
     setTabOrder(ListBox1, ListBox2);

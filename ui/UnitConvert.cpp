@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/Accessibility.h"
 #include "ui/app/Fonts.h"
 #include "ui/app/HelpContext.h"
 #include "ui/app/Text.h"
@@ -77,6 +78,16 @@ TUnitConvert::TUnitConvert(const TUnitConvertLayout& layout)
     }
     SetLabelText(FromUnit, layout.firstFromUnit);
     SetLabelText(ToUnit, layout.firstToUnit);
+    // Screen-reader names: each box says which unit it holds, following the
+    // selections, and each symbol says which side it belongs to.
+    kx::NameResultLabel(*FromUnit, InputGroup->title() + QStringLiteral(" unit"));
+    kx::NameResultLabel(*ToUnit, OutputGroup->title() + QStringLiteral(" unit"));
+    NameBoxes();
+    for (RadioGroup* group : {InputGroup, OutputGroup}) {
+        connect(group->Buttons(), &QButtonGroup::idToggled, this, [this](int, bool checked) {
+            if (checked) NameBoxes();
+        });
+    }
 
     // Tab order: a radio group is reached through its items (only the selected
     // one is a tab stop); labels never take the focus.
@@ -165,8 +176,21 @@ void TUnitConvert::convert() {
         layout_.table, std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()), from, to,
         kx::FormatSettings);
     SetLabelText(FromUnit, result.FromSymbol);
-    OutputBox->setText(kx::ToQString(result.ResultText));
+    const QString shown = kx::ToQString(result.ResultText);
+    const bool changed = shown != OutputBox->text();
+    OutputBox->setText(shown);
+    if (changed) kx::AnnounceResult(*OutputBox);
     SetLabelText(ToUnit, result.ToSymbol);
+}
+
+// The captions come from the unit table, as the radio groups list them.
+void TUnitConvert::NameBoxes() {
+    auto caption = [this](int row) {
+        return row >= 0 && row < static_cast<int>(layout_.table.size()) ? kx::ToQString(layout_.table[row].Caption)
+                                                                          : QString();
+    };
+    InputBox->setAccessibleName(QStringLiteral("Value in ") + caption(InputGroup->ItemIndex()));
+    OutputBox->setAccessibleName(QStringLiteral("Result in ") + caption(OutputGroup->ItemIndex()));
 }
 
 // Labels size themselves to their text and keep their left and top. The
@@ -191,4 +215,5 @@ void TUnitConvert::SetLabelText(QLabel* label, std::u16string_view text) {
         }
     }
     label->adjustSize();
+    kx::UpdateResultName(*label);
 }

@@ -73,6 +73,7 @@ protected:
 
 private:
     void SetLabelText(QLabel* label, std::u16string_view text);
+    void NameBoxes();  // the input and output boxes' accessible names
     void OnFocusChanged(QWidget* old, QWidget* now);
 
     const TUnitConvertLayout& layout_;

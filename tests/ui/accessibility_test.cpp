@@ -1,0 +1,238 @@
+// What a screen reader finds in each window, read through Qt's accessibility
+// interfaces: the name of each control that takes the focus or shows a
+// result, and names that follow the selections. (The events that announce a
+// changed result reach only an active platform bridge, which the offscreen
+// platform does not have.)
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "tests/ui/fixture.h"
+#include "ui/ABOUT.h"
+#include "ui/Busbar10.h"
+#include "ui/Busbar12.h"
+#include "ui/Busbar13.h"
+#include "ui/Busbar7.h"
+#include "ui/Busbar8.h"
+#include "ui/Busbar9.h"
+#include "ui/ListBox.h"
+#include "ui/SDIMAIN.h"
+#include "ui/Softstart.h"
+#include "ui/StaticPF.h"
+
+namespace {
+
+using FormFactory = std::function<std::unique_ptr<kx::Form>()>;
+
+template <class T>
+FormFactory Make() {
+    return [] { return std::unique_ptr<kx::Form>(std::make_unique<T>()); };
+}
+
+struct Window {
+    const char* name;
+    FormFactory make;
+};
+
+const Window kToolWindows[] = {
+    {"AboutBox", Make<TAboutBox>()},          {"Staticpfform", Make<TStaticpfform>()},
+    {"LinConvert", Make<TLinConvert>()},      {"MassConvert", Make<TMassConvert>()},
+    {"AreaConvert", Make<TAreaConvert>()},    {"VolConvert", Make<TVolConvert>()},
+    {"TorqueConvert", Make<TTorqueConvert>()}, {"PressureConvert", Make<TPressureConvert>()},
+    {"SoftStartSelect", Make<TSoftStartSelect>()},
+};
+
+const FormFactory& FactoryOf(const std::string& window) {
+    for (const Window& w : kToolWindows)
+        if (window == w.name) return w.make;
+    throw std::invalid_argument("no window " + window);
+}
+
+QString NameOf(QObject* object) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no accessible interface>");
+}
+
+// A control by object name; "^NAME" is the container of the control NAME
+// (the HPK5 panel has no name of its own).
+QWidget* Control(QWidget& window, const std::string& spec) {
+    const bool parent = spec.starts_with('^');
+    auto* widget = window.findChild<QWidget*>(QString::fromStdString(parent ? spec.substr(1) : spec));
+    return widget && parent ? widget->parentWidget() : widget;
+}
+
+class AccessibilityTest : public UiTest {
+protected:
+    // Creates the window as the program does and shows it as its menu command
+    // does; body runs while it is shown.
+    void WhileShown(const FormFactory& make, const std::function<void(kx::Form&)>& body) {
+        std::unique_ptr<kx::Form> form = make();
+        if (form->OnCreate) app().Dispatch(form->OnCreate);
+        ShowModalAnd(*form, [&](kx::Form& shown) {
+            body(shown);
+            return kx::mrCancel;
+        });
+    }
+};
+
+// ------------------------------------------------------------ names as shown
+
+struct NameCase {
+    const char* row;
+    const char* window;
+    const char* control;
+    const char* name;
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.row; }
+
+class ControlName : public AccessibilityTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(ControlName, AsTheFirstShowingShowsIt) {
+    const NameCase& c = GetParam();
+    WhileShown(FactoryOf(c.window), [&](kx::Form& form) {
+        QWidget* control = Control(form, c.control);
+        ASSERT_NE(control, nullptr) << c.control;
+        EXPECT_EQ(NameOf(control).toStdString(), c.name);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ControlName,
+    ::testing::Values(
+        NameCase{"LinearInputNamesTheFromUnit", "LinConvert", "LinInput", "Value in Meter"},
+        NameCase{"LinearOutputNamesTheToUnit", "LinConvert", "LinOutput", "Result in Millimeter"},
+        NameCase{"LinearFromGroupKeepsItsCaption", "LinConvert", "InputGroup", "From"},
+        NameCase{"LinearToGroupKeepsItsCaption", "LinConvert", "OutputGroup", "To"},
+        NameCase{"LinearFromSymbolSaysWhatItIs", "LinConvert", "FromUnit", "From unit: M"},
+        NameCase{"LinearToSymbolSaysWhatItIs", "LinConvert", "ToUnit", "To unit: mm"},
+        NameCase{"AreaInput", "AreaConvert", "AreaInput", "Value in Square Meter"},
+        NameCase{"AreaOutput", "AreaConvert", "AreaOutput", "Result in Square Millimeter"},
+        NameCase{"VolumeInput", "VolConvert", "VolumeInput", "Value in Cubic Inch"},
+        NameCase{"VolumeOutput", "VolConvert", "VolumeOutput", "Result in Cubic Centimeter"},
+        NameCase{"MassInput", "MassConvert", "MassInput", "Value in Ounce (oz)"},
+        NameCase{"MassOutput", "MassConvert", "MassOutput", "Result in Gram"},
+        NameCase{"TorqueInput", "TorqueConvert", "TorqueInput", "Value in Newton Meter"},
+        NameCase{"TorqueOutput", "TorqueConvert", "TorqueOutput", "Result in pound-force inch"},
+        NameCase{"PressureInput", "PressureConvert", "PressureInput", "Value in PSI"},
+        NameCase{"PressureOutput", "PressureConvert", "PressureOutput", "Result in mm mercury"},
+        NameCase{"PressureToSymbol", "PressureConvert", "ToUnit", "To unit: mm Hg"},
+        NameCase{"StaticRatingListCarriesItsCaption", "Staticpfform", "ListBox2", "Motor KW"},
+        NameCase{"StaticPoleListCarriesItsCaption", "Staticpfform", "ListBox1", "Motor Poles"},
+        NameCase{"StaticFirstCapacitorWithItsCode", "Staticpfform", "Label6", "Capacitor 1: KRA9-2.5"},
+        NameCase{"StaticEmptySecondCapacitor", "Staticpfform", "Label7", "Capacitor 2"},
+        NameCase{"StaticEmptyThirdCapacitor", "Staticpfform", "Label8", "Capacitor 3"},
+        NameCase{"StaticExitButton", "Staticpfform", "ExitButton", "Exit"},
+        NameCase{"SoftApplicationList", "SoftStartSelect", "ListBox1", "Application"},
+        NameCase{"SoftRatingList", "SoftStartSelect", "ListBox2", "Rating"},
+        NameCase{"SoftSpeedList", "SoftStartSelect", "ListBox3", "Speed"},
+        NameCase{"SoftRdv7Panel", "SoftStartSelect", "Panel1", "RDV7"},
+        NameCase{"SoftQtrePanel", "SoftStartSelect", "Panel2", "QTRe"},
+        NameCase{"SoftNamelessHpk5Panel", "SoftStartSelect", "^HPK5", "HPK5"},
+        NameCase{"SoftRdv7ModelBox", "SoftStartSelect", "RDV7", "RDV7 model"},
+        NameCase{"SoftQtreModelBox", "SoftStartSelect", "QTRe", "QTRe model"},
+        NameCase{"SoftHpk5ModelBox", "SoftStartSelect", "HPK5", "HPK5 model"},
+        NameCase{"SoftRdv7Enclosure", "SoftStartSelect", "Label18", "RDV7 Enclosure: IP42"},
+        NameCase{"SoftRdv7Height", "SoftStartSelect", "Label22", "RDV7 Height: 380mm"},
+        NameCase{"SoftRdv7Width", "SoftStartSelect", "Label23", "RDV7 Width: 185mm"},
+        NameCase{"SoftRdv7Depth", "SoftStartSelect", "Label24", "RDV7 Depth: 180mm"},
+        NameCase{"SoftEmptyQtreHeight", "SoftStartSelect", "Label15", "QTRe Height"},
+        NameCase{"SoftHpk5Enclosure", "SoftStartSelect", "Label4", "HPK5 Enclosure: IP20"},
+        NameCase{"SoftHpk5Depth", "SoftStartSelect", "Label10", "HPK5 Depth: 192mm"},
+        NameCase{"SoftExitButton", "SoftStartSelect", "Button1", "Exit"},
+        NameCase{"AboutOkButton", "AboutBox", "OKButton", "OK"}),
+    [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.row); });
+
+// ------------------------------------------------------- names that follow
+
+TEST_F(AccessibilityTest, ConversionBoxesFollowTheSelectedUnitsWhetherOrNotTheTextParses) {
+    WhileShown(FactoryOf("LinConvert"), [&](kx::Form& form) {
+        auto& window = static_cast<TLinConvert&>(form);
+        window.InputGroup->Item(4)->click();  // Inch
+        EXPECT_EQ(NameOf(window.LinInput), "Value in Inch");
+        EXPECT_EQ(NameOf(window.FromUnit), "From unit: \"");
+        window.LinInput->selectAll();
+        QTest::keyClick(window.LinInput, Qt::Key_Backspace);  // no number: reported, nothing rewritten
+        window.OutputGroup->Item(5)->click();                 // Foot
+        EXPECT_EQ(NameOf(window.LinOutput), "Result in Foot");
+        EXPECT_EQ(NameOf(window.ToUnit), "To unit: mm");  // what it still shows
+    });
+    EXPECT_EQ(ReportTexts().size(), 2);
+}
+
+TEST_F(AccessibilityTest, CapacitorNamesFollowTheSelection) {
+    WhileShown(FactoryOf("Staticpfform"), [&](kx::Form& form) {
+        auto& window = static_cast<TStaticpfform&>(form);
+        window.ListBox2->setCurrentRow(13);  // 160KW
+        window.ListBox1->setCurrentRow(3);   // 8 Pole
+        EXPECT_EQ(NameOf(window.Label6), "Capacitor 1: KRE9-20");
+        EXPECT_EQ(NameOf(window.Label7), "Capacitor 2: KRE9-20");
+        EXPECT_EQ(NameOf(window.Label8), "Capacitor 3: KRE9-10");
+        window.ListBox2->setCurrentRow(10);  // 90KW
+        EXPECT_EQ(NameOf(window.Label7), "Capacitor 2");
+        EXPECT_EQ(NameOf(window.Label8), "Capacitor 3");
+    });
+}
+
+TEST_F(AccessibilityTest, SizeNamesFollowTheSelection) {
+    WhileShown(FactoryOf("SoftStartSelect"), [&](kx::Form& form) {
+        auto& window = static_cast<TSoftStartSelect&>(form);
+        window.ListBox1->setCurrentRow(0);   // Agitator
+        window.ListBox2->setCurrentRow(11);  // 30KW: a model without sizes
+        EXPECT_EQ(window.HPK5->text(), "HPK5-0096B");
+        EXPECT_EQ(NameOf(window.Label4), "HPK5 Enclosure");
+        EXPECT_EQ(NameOf(window.Label6), "HPK5 Height");
+    });
+}
+
+// ------------------------------------------------------- a screen reader walk
+
+// Every control that takes the focus or shows text, as the accessibility tree
+// offers it: none without a name. The About box's picture box holds no
+// picture and shows nothing to read.
+void ExpectNamed(QAccessibleInterface* iface, const QString& path, QStringList& unnamed) {
+    if (!iface || iface->state().invisible) return;
+    const QAccessible::Role role = iface->role();
+    const bool reads = iface->state().focusable || role == QAccessible::StaticText ||
+                       role == QAccessible::EditableText || role == QAccessible::List ||
+                       role == QAccessible::ListItem || role == QAccessible::RadioButton ||
+                       role == QAccessible::PushButton;
+    const QString name = iface->text(QAccessible::Name);
+    const QString here = path + u'/' + (iface->object() && !iface->object()->objectName().isEmpty()
+                                            ? iface->object()->objectName()
+                                            : QString::number(role, 16));
+    if (reads && name.isEmpty() && !(iface->object() && iface->object()->objectName() == "ProgramIcon"))
+        unnamed << here;
+    for (int i = 0; i < iface->childCount(); ++i) ExpectNamed(iface->child(i), here, unnamed);
+}
+
+class ScreenReaderWalk : public AccessibilityTest, public ::testing::WithParamInterface<Window> {};
+
+void PrintTo(const Window& w, std::ostream* os) { *os << w.name; }
+
+TEST_P(ScreenReaderWalk, FindsNoUnnamedControl) {
+    WhileShown(GetParam().make, [&](kx::Form& form) {
+        QStringList unnamed;
+        ExpectNamed(QAccessible::queryAccessibleInterface(&form), form.objectName(), unnamed);
+        EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryToolWindow, ScreenReaderWalk, ::testing::ValuesIn(kToolWindows),
+                         [](const ::testing::TestParamInfo<Window>& info) { return std::string(info.param.name); });
+
+TEST_F(AccessibilityTest, ScreenReaderWalkOfTheMainWindowFindsNoUnnamedControl) {
+    TSDIAppForm window;
+    window.show();
+    app().processEvents();
+    QStringList unnamed;
+    ExpectNamed(QAccessible::queryAccessibleInterface(&window), window.objectName(), unnamed);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
+}
+
+}  // namespace
