@@ -290,6 +290,47 @@ TEST_F(ConvertTest, ArrowKeysMoveTheSelection) {
     EXPECT_TRUE(reports.empty());
 }
 
+// Right and Down select the next item, Left and Up the previous one, wrapping
+// at both ends; the focus and the one tab stop move with the selection, and
+// each move recalculates once.
+TEST_F(ConvertTest, ArrowKeysStepThroughAGroupAndWrap) {
+    auto form = Create<TMassConvert>(Windows[3].make);
+    const QStringList symbols{"gm", "Kg", "oz", "lb"};
+    const int last = static_cast<int>(symbols.size()) - 1;
+    struct Case {
+        int from;
+        Qt::Key key;
+        int to;
+    };
+    const Case cases[] = {
+        {0, Qt::Key_Right, 1}, {0, Qt::Key_Down, 1}, {2, Qt::Key_Left, 1}, {2, Qt::Key_Up, 1},
+        {last, Qt::Key_Right, 0}, {last, Qt::Key_Down, 0}, {0, Qt::Key_Left, last}, {0, Qt::Key_Up, last},
+    };
+    Showing(*form, [&] {
+        for (TUnitConvert::RadioGroup* group : {form->InputGroup, form->OutputGroup}) {
+            ASSERT_EQ(group->Count(), symbols.size());
+            QLabel* symbol = group == form->InputGroup ? form->FromUnit : form->ToUnit;
+            for (const Case& c : cases) {
+                const std::string what = group->objectName().toStdString() + " " + std::to_string(c.from) + " " +
+                                         QKeySequence(c.key).toString().toStdString();
+                Pick(group, c.from);
+                ASSERT_EQ(QApplication::focusWidget(), group->Item(c.from)) << what;
+                Retype(form->MassInput, "x");  // every recalculation reports once
+                group->Item(c.from)->setFocus();
+                reports.clear();
+                QTest::keyClick(group->Item(c.from), c.key);
+                EXPECT_EQ(group->ItemIndex(), c.to) << what;
+                EXPECT_EQ(QApplication::focusWidget(), group->Item(c.to)) << what;
+                EXPECT_TRUE(group->Item(c.to)->focusPolicy() & Qt::TabFocus) << what;
+                EXPECT_FALSE(group->Item(c.from)->focusPolicy() & Qt::TabFocus) << what;
+                EXPECT_EQ(ReportTexts(), QStringList{ParseFailure("x")}) << what;
+                Retype(form->MassInput, "1");
+                EXPECT_EQ(symbol->text(), symbols[c.to]) << what;
+            }
+        }
+    });
+}
+
 // The focus coming back from another window (a failure report that closes, an
 // activation) is no entry into a control: nothing runs, so a report cannot
 // bring itself back.
