@@ -297,6 +297,9 @@ std::unique_ptr<QFileDialog> TSDIAppForm::MakeFileDialog(QWidget* owner, QFileDi
     // entry and lists every file.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(mode);
+    // Nothing is ever written, so there is no file to replace and nothing to
+    // confirm.
+    if (mode == QFileDialog::AcceptSave) dialog->setOption(QFileDialog::DontConfirmOverwrite);
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog->setNameFilter(QStringLiteral("All Files (*.*)"));
     dialog->MatchEveryName();

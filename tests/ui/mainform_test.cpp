@@ -1,13 +1,16 @@
 // The main window and the About box.
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <memory>
 
@@ -209,6 +212,45 @@ TEST_F(MainFormTest, FileDialogsShowAllFilesAndMatchNamesWithoutDot) {
         QTRY_COMPARE(model->rowCount(root), 3);
         dialog->hide();
     }
+}
+
+// Nothing is ever written, so choosing an existing file asks nothing and
+// leaves the file as it was.
+TEST_F(MainFormTest, SaveDialogNeverAsksToReplaceAFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("motor.txt");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    }
+    std::unique_ptr<QFileDialog> dialog = TSDIAppForm::MakeFileDialog(form.get(), QFileDialog::AcceptSave);
+    dialog->setDirectory(dir.path());
+    dialog->show();
+    dialog->selectFile(path);
+    // A question would run its own event loop: answer it No and note it.
+    QStringList asked;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked << box->text();
+            box->reject();
+        }
+    });
+    answer.start(0);
+    auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+    ASSERT_NE(buttons, nullptr);
+    QAbstractButton* save = buttons->button(QDialogButtonBox::Save);
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(save->isEnabled());
+    save->click();
+    answer.stop();
+    EXPECT_TRUE(asked.isEmpty()) << asked.join('\n').toStdString();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "kept");
 }
 
 TEST_F(MainFormTest, F1ReportsOnlyWithAMenuOpen) {
