@@ -129,7 +129,7 @@ TSDIAppForm::TSDIAppForm() {
     for (QAction* edit : {EditCut1, EditCopy1, EditPaste1}) edit->setEnabled(false);
 
     // The menu bar stays inside the window on every desktop.
-    MainMenu1 = menuBar();
+    MainMenu1 = new kx::MainMenuBar(*this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     MainMenu1->setNativeMenuBar(false);
 
@@ -203,6 +203,8 @@ TSDIAppForm::TSDIAppForm() {
         connect(menu, &QMenu::aboutToHide, StatusBar, &QStatusBar::clearMessage);
         menu->installEventFilter(this);
     }
+    // F1 in the bar's keyboard mode asks for help on the highlighted title.
+    MainMenu1->installEventFilter(this);
 
     // Handlers, each through the dispatch point.
     kx::On(Area1, &QAction::triggered, this, [this] { Area1Click(Area1); });
@@ -245,9 +247,10 @@ void TSDIAppForm::BindCommand(QAction* command, const QKeySequence& shortcut) {
 
 bool TSDIAppForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
-        qobject_cast<QMenu*>(watched)) {
+        (qobject_cast<QMenu*>(watched) || (watched == MainMenu1 && MainMenu1->activeAction()))) {
         // Help on the highlighted entry: the program installs none. The
-        // report closes the menu first.
+        // report closes the menu first, and ends the bar's keyboard mode.
+        MainMenu1->LeaveKeyboardMode();
         kx::Application::Instance()->Dispatch(
             [] { throw kx::EHelpError(u"No context-sensitive help installed"); });
         return true;

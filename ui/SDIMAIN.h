@@ -6,11 +6,11 @@
 #include <functional>
 #include <memory>
 
+#include "ui/MainMenuBar.h"
 #include "ui/app/Application.h"
 
 class QAction;
 class QMenu;
-class QMenuBar;
 class QStatusBar;
 class QToolBar;
 
@@ -20,7 +20,7 @@ public:
     ~TSDIAppForm() override;
 
     // The menu bar and its menus (a menu's bar entry is its menuAction()).
-    QMenuBar* MainMenu1;
+    kx::MainMenuBar* MainMenu1;
     QMenu* File1;
     QMenu* Edit1;
     QMenu* Conversions1;

@@ -4,6 +4,7 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 #include <memory>
 
 #include "tests/ui/fixture.h"
@@ -47,6 +49,18 @@ protected:
     void Open(QMenu* menu) {
         form->MainMenu1->setActiveAction(menu->menuAction());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    }
+
+    // The mouse moving onto a title of the bar.
+    void Hover(QMenu* menu) {
+        const QPoint at = form->MainMenu1->actionGeometry(menu->menuAction()).center();
+        QMouseEvent move(QEvent::MouseMove, at, form->MainMenu1->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(form->MainMenu1, &move);
+    }
+
+    QImage TitleImage(QMenu* menu) const {
+        return form->MainMenu1->grab(form->MainMenu1->actionGeometry(menu->menuAction())).toImage();
     }
 
     std::unique_ptr<TSDIAppForm> form;
@@ -160,6 +174,97 @@ TEST_F(MainFormTest, StatusBarShowsLongHintWhileMenuOpen) {
         menu->close();
         EXPECT_EQ(form->StatusBar->currentMessage(), "") << "after closing " << c.entry;
     }
+}
+
+// A title's hint shows only while a menu is open: hovering the bar with no
+// menu open highlights nothing in the status bar.
+TEST_F(MainFormTest, HoveringATitleShowsItsHintOnlyWithAMenuOpen) {
+    Hover(form->PowerFactor1);
+    EXPECT_EQ(form->StatusBar->currentMessage(), "") << "no menu open";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    Open(form->Conversions1);
+    Hover(form->PowerFactor1);
+    EXPECT_EQ(QApplication::activePopupWidget(), form->PowerFactor1);
+    EXPECT_EQ(form->StatusBar->currentMessage(), "Power Factor Calculations");
+    Hover(form->Help1);
+    EXPECT_EQ(form->StatusBar->currentMessage(), "Help topics");
+    form->Help1->close();
+    EXPECT_EQ(form->StatusBar->currentMessage(), "");
+}
+
+// F10, or Alt pressed and released alone, puts the bar in keyboard mode: the
+// first title highlighted with its hint shown, arrows move along the bar and
+// wrap, Enter opens, Esc closes the menu and then leaves. The same key again
+// leaves too. Once left, a letter opens nothing.
+TEST_F(MainFormTest, F10AndLoneAltPutTheMenuBarInKeyboardMode) {
+    QMenuBar* bar = form->MainMenu1;
+    struct Case {
+        const char* how;
+        std::function<void()> press;
+    };
+    const Case cases[] = {
+        {"F10", [&] { QTest::keyClick(form.get(), Qt::Key_F10); }},
+        {"lone Alt", [&] { QTest::keyClick(form.get(), Qt::Key_Alt, Qt::AltModifier); }},
+    };
+    const QImage idleTitle = TitleImage(form->File1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.press();
+        ASSERT_EQ(bar->activeAction(), form->File1->menuAction());
+        EXPECT_TRUE(bar->hasFocus());
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opens yet";
+        EXPECT_EQ(form->StatusBar->currentMessage(), "File related commands");
+        EXPECT_NE(TitleImage(form->File1), idleTitle) << "the title is drawn highlighted";
+
+        QTest::keyClick(bar, Qt::Key_Right);
+        EXPECT_EQ(bar->activeAction(), form->Conversions1->menuAction());
+        QTest::keyClick(bar, Qt::Key_Left);
+        QTest::keyClick(bar, Qt::Key_Left);
+        EXPECT_EQ(bar->activeAction(), form->Help1->menuAction()) << "wraps past the first title";
+        QTest::keyClick(bar, Qt::Key_Right);
+        QTest::keyClick(bar, Qt::Key_Right);
+        EXPECT_EQ(bar->activeAction(), form->Conversions1->menuAction()) << "skips the hidden Edit menu";
+
+        QTest::keyClick(bar, Qt::Key_Return);
+        EXPECT_EQ(QApplication::activePopupWidget(), form->Conversions1);
+        QTest::keyClick(form->Conversions1, Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(bar->activeAction(), form->Conversions1->menuAction()) << "back on the bar";
+        QTest::keyClick(bar, Qt::Key_Escape);
+        EXPECT_EQ(bar->activeAction(), nullptr);
+        EXPECT_FALSE(bar->hasFocus());
+        EXPECT_EQ(form->StatusBar->currentMessage(), "");
+        QCoreApplication::processEvents();
+        QTest::keyClick(form.get(), Qt::Key_C);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a letter alone opens nothing";
+
+        // The offscreen platform leaves the closed menu as the active window.
+        form->windowHandle()->requestActivate();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }));
+        c.press();
+        ASSERT_EQ(bar->activeAction(), form->File1->menuAction());
+        c.press();
+        EXPECT_EQ(bar->activeAction(), nullptr) << "the same key leaves";
+        EXPECT_FALSE(bar->hasFocus());
+    }
+    EXPECT_TRUE(reports.empty());
+}
+
+// F1 in keyboard mode asks for help on the highlighted title; the mode ends
+// before the report.
+TEST_F(MainFormTest, F1InKeyboardModeReports) {
+    QTest::keyClick(form.get(), Qt::Key_F10);
+    ASSERT_NE(form->MainMenu1->activeAction(), nullptr);
+    bool modeEndedFirst = false;
+    app().SetReporter([&](QWidget*, const QString& caption, const QString& text) {
+        modeEndedFirst = form->MainMenu1->activeAction() == nullptr;
+        reports.push_back({nullptr, caption, text});
+    });
+    QTest::keyClick(form->MainMenu1, Qt::Key_F1);
+    EXPECT_EQ(ReportTexts(), QStringList({"No context-sensitive help installed."}));
+    EXPECT_TRUE(modeEndedFirst);
+    EXPECT_FALSE(form->MainMenu1->hasFocus());
 }
 
 TEST_F(MainFormTest, ShortcutsWorkOnlyInTheActiveMainWindow) {

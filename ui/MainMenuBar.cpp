@@ -1,0 +1,84 @@
+#include "ui/MainMenuBar.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QShortcut>
+#include <QStyleOptionMenuItem>
+
+namespace kx {
+
+MainMenuBar::MainMenuBar(QMainWindow& window) {
+    window.setMenuBar(this);
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
+    f10->setContext(Qt::WindowShortcut);
+    connect(f10, &QShortcut::activated, this, &MainMenuBar::ToggleKeyboardMode);
+}
+
+bool MainMenuBar::InKeyboardMode() const { return hasFocus() && activeAction() != nullptr; }
+
+// Qt's bar enters and leaves keyboard mode on a lone Alt tap, watched on the
+// window. F10 taps Alt there, so both keys behave alike in every state.
+void MainMenuBar::ToggleKeyboardMode() {
+    QWidget* window = parentWidget();
+    if (!window || !isVisible()) return;
+    QKeyEvent check(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(window, &check);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(window, &down);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &up);
+    DropStaleFocus();
+}
+
+// Losing the focus ends Qt's keyboard mode and its highlight.
+void MainMenuBar::LeaveKeyboardMode() {
+    if (hasFocus()) clearFocus();
+}
+
+// Qt keeps the focus on the bar after keyboard mode ends when no control had it
+// before; letters typed then would still open menus. Nothing highlighted and
+// no menu open means the mode is over.
+void MainMenuBar::DropStaleFocus() {
+    if (hasFocus() && !activeAction() && !QApplication::activePopupWidget()) clearFocus();
+}
+
+// The style draws a title as highlighted only while its menu is open; in
+// keyboard mode the highlighted title must show too.
+void MainMenuBar::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
+    QMenuBar::initStyleOption(option, action);
+    if ((option->state & QStyle::State_Selected) && hasFocus()) option->state |= QStyle::State_Sunken;
+}
+
+bool MainMenuBar::event(QEvent* e) {
+    // A title merely hovered, with no menu open, shows no hint.
+    if (e->type() == QEvent::StatusTip && quietHints_) return true;
+    return QMenuBar::event(e);
+}
+
+bool MainMenuBar::eventFilter(QObject* watched, QEvent* e) {
+    const bool result = QMenuBar::eventFilter(watched, e);
+    if (e->type() == QEvent::KeyRelease) DropStaleFocus();
+    return result;
+}
+
+void MainMenuBar::mouseMoveEvent(QMouseEvent* e) {
+    const bool quiet = !QApplication::activePopupWidget() && !hasFocus();
+    quietHints_ = quiet;
+    QMenuBar::mouseMoveEvent(e);
+    quietHints_ = false;
+}
+
+void MainMenuBar::keyPressEvent(QKeyEvent* e) {
+    QMenuBar::keyPressEvent(e);
+    DropStaleFocus();
+}
+
+void MainMenuBar::focusInEvent(QFocusEvent* e) {
+    QMenuBar::focusInEvent(e);
+    // Coming back to a window whose last focus was the bar after its keyboard
+    // mode ended: give the focus up once the activation has settled.
+    QMetaObject::invokeMethod(this, &MainMenuBar::DropStaleFocus, Qt::QueuedConnection);
+}
+
+}  // namespace kx
