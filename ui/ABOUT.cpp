@@ -1,7 +1,9 @@
 #include "ui/ABOUT.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
@@ -24,6 +26,22 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
     return label;
 }
 
+// Relative luminance as WCAG defines it.
+double Luminance(const QColor& colour) {
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+// Contrast ratio of two colours, 1 (none) to 21 (black on white).
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Body text reads well from this ratio up.
+constexpr double ReadableContrast = 4.5;
+
 }  // namespace
 
 TAboutBox::TAboutBox() : kx::Form(kx::Placement::ScreenCenter) {
@@ -32,9 +50,7 @@ TAboutBox::TAboutBox() : kx::Form(kx::Placement::ScreenCenter) {
     // A fixed dialog frame whose title bar has only a close button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(kx::WindowFont(QStringLiteral("MS Sans Serif"), 11));
-    QPalette black = palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    setPalette(black);
+    ChooseTextColour();
     SetClientSize(298, 218);
     setFixedSize(298, 218);
 
@@ -74,6 +90,28 @@ TAboutBox::TAboutBox() : kx::Form(kx::Placement::ScreenCenter) {
     // Only the button takes the focus, and has it when the box opens.
     OKButton->setFocus();
     OnShow = [this] { OKButton->setFocus(); };
+}
+
+// The text is black on the usual light button face. Where the theme's button
+// face is dark, black would all but vanish: the theme's own text colour is
+// used there, or white if even that reads poorly.
+void TAboutBox::ChooseTextColour() {
+    const QColor face = palette().color(backgroundRole());
+    QColor text = Qt::black;
+    if (Contrast(text, face) < ReadableContrast) {
+        text = QApplication::palette(this).color(QPalette::WindowText);
+        if (Contrast(text, face) < Contrast(Qt::white, face)) text = Qt::white;
+    }
+    // Only a real change is set, so the palette change this causes ends here.
+    if (palette().color(QPalette::WindowText) == text) return;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, text);
+    setPalette(p);
+}
+
+void TAboutBox::changeEvent(QEvent* e) {
+    kx::Form::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange || e->type() == QEvent::ApplicationPaletteChange) ChooseTextColour();
 }
 
 TAboutBox::~TAboutBox() {

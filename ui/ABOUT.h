@@ -18,6 +18,12 @@ public:
     QLabel* Copyright;
     QLabel* Comments;
     QPushButton* OKButton;
+
+protected:
+    void changeEvent(QEvent* e) override;  // follows a change of the desktop theme
+
+private:
+    void ChooseTextColour();
 };
 
 extern TAboutBox* AboutBox;

@@ -415,6 +415,55 @@ TEST_F(AboutBoxTest, Layout) {
     EXPECT_TRUE(about.OKButton->isDefault());
 }
 
+// Black on the usual light button face; where the theme's face is dark the
+// text stays readable, also when the theme changes while the box exists.
+TEST_F(AboutBoxTest, TextReadableOnTheThemesButtonFace) {
+    const QPalette saved = QApplication::palette();
+    auto theme = [&](QColor face, QColor text) {
+        QPalette p = saved;
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) p.setColor(role, face);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) p.setColor(role, text);
+        QApplication::setPalette(p);
+    };
+    struct Case {
+        const char* name;
+        QColor face, themeText;
+        bool black;
+    };
+    const Case cases[] = {
+        {"light", QColor(0xF0, 0xF0, 0xF0), QColor(0x30, 0x30, 0x30), true},
+        {"classic grey", QColor(0xD4, 0xD0, 0xC8), QColor(0x00, 0x00, 0x80), true},
+        {"dark", QColor(0x35, 0x35, 0x35), QColor(0xEE, 0xEE, 0xEE), false},
+        {"dark with faint text", QColor(0x20, 0x20, 0x28), QColor(0x40, 0x40, 0x40), false},
+    };
+    auto check = [](const TAboutBox& about, const Case& c) {
+        const QColor face = about.palette().color(about.backgroundRole());
+        for (const QLabel* label : {about.ProductName, about.Version, about.Copyright, about.Comments}) {
+            const QColor text = label->palette().color(label->foregroundRole());
+            if (c.black) {
+                EXPECT_EQ(text, QColor(Qt::black)) << c.name;
+            }
+            // Lightness apart by more than half the scale reads on any face.
+            EXPECT_GT(std::abs(text.lightness() - face.lightness()), 128)
+                << c.name << ": " << text.name().toStdString() << " on " << face.name().toStdString();
+        }
+    };
+    for (const Case& c : cases) {
+        theme(c.face, c.themeText);
+        TAboutBox about;
+        check(about, c);
+    }
+    // Switched while the box exists.
+    theme(cases[0].face, cases[0].themeText);
+    TAboutBox about;
+    for (const Case& c : cases) {
+        theme(c.face, c.themeText);
+        QCoreApplication::processEvents();
+        check(about, c);
+    }
+    QApplication::setPalette(saved);
+}
+
 TEST_F(AboutBoxTest, ModalResults) {
     TAboutBox about;
     struct Case {
