@@ -1,6 +1,8 @@
 """Finds a program's top-level window by title and closes it as a window
 manager's close button would (WM_DELETE_WINDOW). Xvfb has no window manager,
-so the smoke test and the start-up benchmark do it themselves.
+so the smoke test and the start-up benchmark do it themselves. Under a window
+manager it also reads what the manager decided: stacking order, the active
+window, each window's outer frame, and whether the program sent a position.
 
     python3 tools/xwindow.py find TITLE     prints the viewable window's id, or nothing
     python3 tools/xwindow.py close ID
@@ -38,6 +40,8 @@ x11.XGetWindowProperty.argtypes = [c_void_p, c_ulong, c_ulong, c_long, c_long, c
                                    ctypes.POINTER(c_ulong), ctypes.POINTER(ctypes.c_void_p)]
 x11.XGetWindowAttributes.argtypes = [c_void_p, c_ulong, ctypes.POINTER(XWindowAttributes)]
 x11.XFree.argtypes = [c_void_p]
+x11.XTranslateCoordinates.argtypes = [c_void_p, c_ulong, c_ulong, c_int, c_int, ctypes.POINTER(c_int),
+                                      ctypes.POINTER(c_int), ctypes.POINTER(c_ulong)]
 x11.XInternAtom.restype = c_ulong
 x11.XInternAtom.argtypes = [c_void_p, ctypes.c_char_p, c_int]
 x11.XSendEvent.argtypes = [c_void_p, c_ulong, c_int, c_long, ctypes.POINTER(XEvent)]
@@ -68,24 +72,82 @@ def window_title(w):
     return title
 
 
-IS_VIEWABLE = 2
+def property_values(w, name, kind=0):
+    """A 32-bit property as a list of integers (empty when absent)."""
+    atom = x11.XInternAtom(display, name, 0)
+    got_kind, fmt, count, left = c_ulong(), c_int(), c_ulong(), c_ulong()
+    data = ctypes.c_void_p()
+    if x11.XGetWindowProperty(display, w, atom, 0, 1024, 0, kind, ctypes.byref(got_kind), ctypes.byref(fmt),
+                              ctypes.byref(count), ctypes.byref(left), ctypes.byref(data)) != 0 or not data.value:
+        return []
+    values = list(ctypes.cast(data.value, ctypes.POINTER(c_long))[:count.value]) if fmt.value == 32 else []
+    x11.XFree(data)
+    return values
 
-def viewable_window(title):
+
+def top_level_windows():
+    """The managed windows when a window manager runs, else root's children."""
+    managed = property_values(root, b"_NET_CLIENT_LIST")
+    if managed:
+        return managed
     r, p, n = c_ulong(), c_ulong(), ctypes.c_uint()
     children = ctypes.POINTER(c_ulong)()
     if not x11.XQueryTree(display, root, ctypes.byref(r), ctypes.byref(p), ctypes.byref(children), ctypes.byref(n)):
-        return None
-    found = None
-    for i in range(n.value):
-        w = children[i]
-        if window_title(w) == title:
-            attrs = XWindowAttributes()
-            if x11.XGetWindowAttributes(display, w, ctypes.byref(attrs)) and attrs.map_state == IS_VIEWABLE:
-                found = w
-                break
+        return []
+    found = [children[i] for i in range(n.value)]
     if children:
         x11.XFree(children)
     return found
+
+
+def stacking():
+    """Managed windows, bottom first."""
+    return property_values(root, b"_NET_CLIENT_LIST_STACKING")
+
+
+def active_window():
+    values = property_values(root, b"_NET_ACTIVE_WINDOW")
+    return values[0] if values else 0
+
+
+def client_rect(w):
+    """The client area in root coordinates: x, y, width, height."""
+    attrs = XWindowAttributes()
+    if not x11.XGetWindowAttributes(display, w, ctypes.byref(attrs)):
+        return None
+    x, y, child = c_int(), c_int(), c_ulong()
+    x11.XTranslateCoordinates(display, w, root, 0, 0, ctypes.byref(x), ctypes.byref(y), ctypes.byref(child))
+    return x.value, y.value, attrs.width, attrs.height
+
+
+def frame_rect(w):
+    """The outer frame in root coordinates, from the window manager's frame extents."""
+    rect = client_rect(w)
+    extents = property_values(w, b"_NET_FRAME_EXTENTS") or [0, 0, 0, 0]
+    if rect is None:
+        return None
+    left, right, top, bottom = extents[:4]
+    x, y, width, height = rect
+    return x - left, y - top, width + left + right, height + top + bottom
+
+
+US_POSITION, P_POSITION = 1, 4
+
+def position_sent(w):
+    """Whether the program gave the window manager a position (WM_NORMAL_HINTS)."""
+    hints = property_values(w, b"WM_NORMAL_HINTS")
+    return bool(hints) and bool(hints[0] & (US_POSITION | P_POSITION))
+
+
+IS_VIEWABLE = 2
+
+def viewable_window(title):
+    for w in top_level_windows():
+        if window_title(w) == title:
+            attrs = XWindowAttributes()
+            if x11.XGetWindowAttributes(display, w, ctypes.byref(attrs)) and attrs.map_state == IS_VIEWABLE:
+                return w
+    return None
 
 def close(window):
     event = XEvent()

@@ -262,28 +262,56 @@ TEST_F(ModalShowing, ResultsAndHiddenAfterwards) {
     EXPECT_EQ(form.shown, 4);
 }
 
-TEST_F(ModalShowing, OtherWindowsDisabledMeanwhileAndActiveWindowBack) {
+// The other windows are blocked by Qt's modality, not disabled: they keep
+// their look and their focused control, hidden ones included, and take no input.
+TEST_F(ModalShowing, OtherWindowsBlockedKeepTheirLookAndFocusAndActiveWindowComesBack) {
     QWidget main;
     QPushButton a("a", &main);
     QPushButton b("b", &main);
+    a.setGeometry(0, 0, 80, 30);
+    b.setGeometry(0, 40, 80, 30);
+    int clicks = 0;
+    QObject::connect(&a, &QPushButton::clicked, [&] { ++clicks; });
     main.show();
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     b.setFocus();
-    Probe form;
 
-    bool mainDisabled = false;
-    bool formEnabled = false;
-    ShowModalAnd(form, [&](kx::Form& f) {
-        mainDisabled = !main.isEnabled();
-        formEnabled = f.isEnabled();
+    // A hidden tool window closed with the focus on its second box.
+    Probe other;
+    auto* first = new QLineEdit(&other);
+    auto* second = new QLineEdit(&other);
+    ShowModalAnd(other, [&](kx::Form&) {
+        second->setFocus();
         return kx::mrOk;
     });
-    EXPECT_TRUE(mainDisabled);
-    EXPECT_TRUE(formEnabled);
-    EXPECT_TRUE(main.isEnabled());
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
+
+    Probe form;
+    bool mainEnabled = false, blocked = false, transient = false;
+    ShowModalAnd(form, [&](kx::Form& f) {
+        mainEnabled = main.isEnabled() && a.isEnabled();
+        blocked = QApplication::activeModalWidget() == &f && f.windowModality() == Qt::ApplicationModal;
+        transient = f.windowHandle() && f.windowHandle()->transientParent() == main.windowHandle();
+        // A click that comes from the window system is not delivered.
+        QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, a.geometry().center());
+        return kx::mrOk;
+    });
+    EXPECT_TRUE(mainEnabled) << "a blocked window keeps its normal look";
+    EXPECT_TRUE(blocked);
+    EXPECT_TRUE(transient) << "the window manager keeps the modal window above the one it blocks";
+    EXPECT_EQ(clicks, 0);
     QTRY_COMPARE(QApplication::activeWindow(), &main);
     EXPECT_EQ(QApplication::focusWidget(), &b);
+    EXPECT_EQ(other.focusWidget(), second) << "the hidden window lost its focused control";
+
+    QWidget* focusAtNextShowing = nullptr;
+    ShowModalAnd(other, [&](kx::Form&) {
+        focusAtNextShowing = QApplication::focusWidget();
+        return kx::mrOk;
+    });
+    EXPECT_EQ(focusAtNextShowing, second);
+    (void)first;
 }
 
 TEST_F(ModalShowing, FailureInShowHandlerReportedAndWindowStillShown) {
@@ -373,6 +401,8 @@ QPoint Centred(const QRect& area, const QSize& size, const QRect& desktop) {
 
 using Placement = UiTest;
 
+// The outer frame is centred once the window is shown, whatever frame the
+// platform gives it (the offscreen platform draws one of its own).
 TEST_F(Placement, CentredByRuleDroppingRemainderNeverLeftOrAboveDesktop) {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen->virtualGeometry();
@@ -380,6 +410,8 @@ TEST_F(Placement, CentredByRuleDroppingRemainderNeverLeftOrAboveDesktop) {
     if (!app().MainForm()) app().CreateForm(created);
     QWidget* main = app().MainForm();
     main->setGeometry(desktop.left() + 40, desktop.top() + 30, 611, 347);
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
 
     struct Case {
         kx::Placement rule;
@@ -397,10 +429,15 @@ TEST_F(Placement, CentredByRuleDroppingRemainderNeverLeftOrAboveDesktop) {
         QWidget window;
         window.resize(c.size);
         kx::PlaceWindow(window, c.rule);
-        // The outer size: with the frame, where the platform tells it.
-        const QSize outer = c.size.grownBy(window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins());
-        EXPECT_EQ(window.pos(), Centred(c.area, outer, desktop)) << c.size.width() << "x" << c.size.height();
+        EXPECT_FALSE(window.windowHandle()) << "created before its position was set";
+        window.show();
+        kx::PlaceAgainWhenFrameKnown(window, c.rule);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.frameGeometry().topLeft(), Centred(c.area, window.frameGeometry().size(), desktop))
+            << c.size.width() << "x" << c.size.height();
     }
+    main->hide();
     delete created;
 }
 

@@ -64,6 +64,7 @@ int Application::Run() {
     if (mainForm_) {
         PlaceWindow(*mainForm_, Placement::DesktopCenter);
         mainForm_->show();
+        PlaceAgainWhenFrameKnown(*mainForm_, Placement::DesktopCenter);
         running_ = true;
         exec();
         running_ = false;

@@ -4,35 +4,13 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
+#include <QWindow>
 #include <QPushButton>
-#include <vector>
 
 #include "ui/app/Activation.h"
 #include "ui/app/HelpContext.h"
 
 namespace kx {
-
-namespace {
-
-// Every visible top-level window of the program except `except`, enabled.
-std::vector<QPointer<QWidget>> DisableOtherWindows(QWidget* except) {
-    std::vector<QPointer<QWidget>> disabled;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == except || !w->isWindow() || !w->isEnabled()) continue;
-        if (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
-        w->setEnabled(false);
-        disabled.emplace_back(w);
-    }
-    return disabled;
-}
-
-void EnableWindows(const std::vector<QPointer<QWidget>>& windows) {
-    for (const QPointer<QWidget>& w : windows)
-        if (w) w->setEnabled(true);
-}
-
-}  // namespace
 
 Form::Form(Placement placement, QWidget* parent) : QDialog(parent), placement_(placement) {
     setModal(false);
@@ -43,15 +21,27 @@ Form::Form(Placement placement, QWidget* parent) : QDialog(parent), placement_(p
 int Form::ShowModal() {
     Application* app = Application::Instance();
     const ActiveWindow previous = ActiveWindow::Current();
-    std::vector<QPointer<QWidget>> disabled = DisableOtherWindows(this);
 
     modalResult_ = mrNone;
-    setEnabled(true);
-    if (!placed_) {
-        PlaceWindow(*this, placement_);
-        placed_ = true;
+    // Qt's application modality blocks input to every other window without
+    // disabling it: the others keep their look and their focused control,
+    // still repaint, and a close request from the window manager does not
+    // reach them. The window manager keeps a modal window above the window it
+    // is transient for and hands it the activation when that window is clicked.
+    setWindowModality(Qt::ApplicationModal);
+    if (!placed_) PlaceWindow(*this, placement_);
+    QWidget* owner = app->MainForm();
+    if (!owner || owner == this || !owner->isVisible()) owner = previous.window;
+    if (owner && owner != this && owner->windowHandle()) {
+        winId();  // after placement, so that the position is sent with the window
+        windowHandle()->setTransientParent(owner->windowHandle());
     }
     show();
+    if (!placed_) {
+        PlaceAgainWhenFrameKnown(*this, placement_);
+        placed_ = true;
+    }
+    raise();
     activateWindow();
 
     int result = mrNone;
@@ -60,7 +50,6 @@ int Form::ShowModal() {
     result = modalResult_;
 
     hide();
-    EnableWindows(disabled);
     previous.Restore();
     return result;
 }

@@ -1,0 +1,74 @@
+// The program's windows, started exactly as the program starts them, with a
+// line-based probe on stdin/stdout so that a test driving it through the X
+// server (keys and clicks from xdotool) can ask what Qt sees:
+//   state        -> "active=<window> focus=<control> modal=<window>"
+//   text NAME    -> the text of the edit box named NAME
+// Everything the window manager decides (stacking, frames, activation) the
+// test reads from the X server itself.
+#include <QApplication>
+#include <QLineEdit>
+#include <QSocketNotifier>
+#include <QWidget>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+
+#include "core/numbertext.h"
+#include "ui/Forms.h"
+#include "ui/app/Application.h"
+
+namespace {
+
+// The object name, else the class and the caption (radio buttons have no name).
+QString NameOf(const QWidget* w) {
+    if (!w) return QStringLiteral("-");
+    if (!w->objectName().isEmpty()) return w->objectName();
+    return QString::fromLatin1(w->metaObject()->className()) + u':' + w->property("text").toString().remove(u' ');
+}
+
+void Answer(const std::string& line) {
+    const auto space = line.find(' ');
+    const std::string command = line.substr(0, space);
+    const QString argument = space == std::string::npos ? QString() : QString::fromStdString(line.substr(space + 1));
+    QString reply;
+    if (command == "state") {
+        reply = QStringLiteral("active=%1 focus=%2 modal=%3")
+                    .arg(NameOf(QApplication::activeWindow()), NameOf(QApplication::focusWidget()),
+                         NameOf(QApplication::activeModalWidget()));
+    } else if (command == "text") {
+        reply = QStringLiteral("?");
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* edit = top->findChild<QLineEdit*>(argument)) reply = edit->text();
+    } else {
+        reply = QStringLiteral("unknown command");
+    }
+    std::printf("%s\n", reply.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    kx::Application app(argc, argv);
+    kx::GetFormatSettings();
+    app.Initialize();
+    CreateForms(app);
+
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    std::string pending;
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        char buffer[256];
+        const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            input.setEnabled(false);
+            return;
+        }
+        pending.append(buffer, static_cast<size_t>(n));
+        for (auto end = pending.find('\n'); end != std::string::npos; end = pending.find('\n')) {
+            Answer(pending.substr(0, end));
+            pending.erase(0, end + 1);
+        }
+    });
+    return app.Run();
+}

@@ -1,0 +1,210 @@
+"""What only a window manager shows, on a real X server: Xvfb with openbox,
+keys and clicks sent through the X server by xdotool, the program's windows
+run by the probe driver (driver.cpp). Stacking, activation and frames are read
+from the X server; focus and texts from the driver.
+
+    python3 tests/x11/wm_test.py DRIVER      (run by wm.sh inside xvfb-run)
+"""
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import xwindow  # noqa: E402
+
+MAIN = b"Kestrix Calculations"
+LINEAR = b"Linear Conversions"
+STATIC = b"Static Power Factor"
+SOFT = b"Soft Starter Selection"
+
+
+def wait_for(what, check, timeout=10.0):
+    end = time.monotonic() + timeout
+    while True:
+        value = check()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(0.02)
+
+
+def holds(check, seconds=0.6):
+    """True if check stays true for a short while (what a window manager does
+    after a click arrives a little later)."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not check():
+            return False
+        time.sleep(0.02)
+    return True
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+started = []  # every program started, so that a failed test leaves none running
+
+
+class Program:
+    def __init__(self, driver):
+        self.proc = subprocess.Popen([driver], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        started.append(self.proc)
+        self.main = wait_for("the main window", lambda: xwindow.viewable_window(MAIN))
+        wait_for("the main window to be active", lambda: xwindow.active_window() == self.main)
+
+    def ask(self, line):
+        self.proc.stdin.write(line + "\n")
+        self.proc.stdin.flush()
+        return self.proc.stdout.readline().strip()
+
+    def state(self):
+        return dict(part.split("=", 1) for part in self.ask("state").split())
+
+    def tab_to(self, control):
+        for _ in range(12):
+            if self.state()["focus"] == control:
+                return
+            focus = self.state()["focus"]
+            xdotool("key", "--clearmodifiers", "Tab")
+            wait_for("the focus to move", lambda: self.state()["focus"] != focus, timeout=2)
+        raise AssertionError(f"Tab never reached {control}: {self.state()}")
+
+    def open(self, keys, title):
+        """Opens a tool window through the main window's menu, as a user would."""
+        xdotool("key", "--clearmodifiers", *keys)
+        window = wait_for(title.decode(), lambda: xwindow.viewable_window(title))
+        wait_for(f"{title.decode()} active", lambda: xwindow.active_window() == window)
+        return window
+
+    def close(self, window, title):
+        xdotool("key", "--clearmodifiers", "alt+F4")
+        wait_for(f"{title.decode()} closed", lambda: not xwindow.viewable_window(title))
+        wait_for("the main window active again", lambda: xwindow.active_window() == self.main)
+
+    def end(self):
+        xwindow.close(self.main)
+        try:
+            status = self.proc.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            raise AssertionError("the program did not end when its main window was closed")
+        assert status == 0, f"exit code {status}"
+
+
+def screen_size():
+    geometry = xwindow.property_values(xwindow.root, b"_NET_DESKTOP_GEOMETRY")
+    return geometry[0], geometry[1]
+
+
+def assert_centred(rect, area, what):
+    x, y, width, height = rect
+    ax, ay, aw, ah = area
+    expected = (max(ax + (aw - width) // 2, 0), max(ay + (ah - height) // 2, 0))
+    assert abs(x - expected[0]) <= 1 and abs(y - expected[1]) <= 1, \
+        f"{what}: outer frame at {(x, y)} size {(width, height)}, centred would be {expected}"
+
+
+def test_outer_frame_centred(driver):
+    program = Program(driver)
+    width, height = screen_size()
+    main = xwindow.frame_rect(program.main)
+    assert_centred(main, (0, 0, width, height), "main window on the desktop")
+    linear = program.open(["alt+c", "l"], LINEAR)
+    assert_centred(xwindow.frame_rect(linear), (0, 0, width, height), "linear window on the work area")
+    program.close(linear, LINEAR)
+    static = program.open(["alt+p", "s"], STATIC)
+    assert_centred(xwindow.frame_rect(static), main, "static power factor window over the main window")
+    program.close(static, STATIC)
+    program.end()
+
+
+def test_modal_window_stays_above_and_keeps_activation(driver):
+    program = Program(driver)
+    linear = program.open(["alt+c", "l"], LINEAR)
+    # A point of the main window's client area that the linear window does not cover.
+    mx, my, mw, mh = xwindow.client_rect(program.main)
+    lx, ly, lw, lh = xwindow.frame_rect(linear)
+    point = (mx + 10, my + mh // 2) if lx > mx + 20 else (mx + mw - 10, my + mh // 2)
+    assert not (lx <= point[0] < lx + lw and ly <= point[1] < ly + lh)
+    xdotool("mousemove", str(point[0]), str(point[1]), "click", "1")
+
+    def linear_on_top_and_active():
+        order = xwindow.stacking()
+        return xwindow.active_window() == linear and order.index(linear) > order.index(program.main)
+
+    assert holds(linear_on_top_and_active), \
+        f"after a click on the main window: active {hex(xwindow.active_window())}, stacking {xwindow.stacking()}"
+    # Typed keys still reach the tool window.
+    program.tab_to("LinInput")
+    before = program.ask("text LinInput")
+    xdotool("key", "--clearmodifiers", "End", "7")
+    wait_for("the typed key in the input box", lambda: program.ask("text LinInput") == before + "7")
+    # The window manager's close button on the blocked main window does nothing.
+    xwindow.close(program.main)
+    assert holds(lambda: xwindow.viewable_window(MAIN) and program.proc.poll() is None), \
+        "a close request on the blocked main window ended the program"
+    program.close(linear, LINEAR)
+    program.end()
+
+
+def test_focus_kept_across_other_windows_showings(driver):
+    program = Program(driver)
+    soft = program.open(["alt+s", "s"], SOFT)
+    program.close(soft, SOFT)
+    program.open(["alt+p", "s"], STATIC)
+    assert program.state()["focus"] == "ExitButton", program.state()
+    program.close(None, STATIC)
+
+    soft = program.open(["alt+s", "s"], SOFT)
+    program.tab_to("ListBox3")  # the speed list; the window closes with the focus there
+    program.close(soft, SOFT)
+    linear = program.open(["alt+c", "l"], LINEAR)
+    program.close(linear, LINEAR)
+    program.open(["alt+s", "s"], SOFT)
+    assert program.state()["focus"] == "ListBox3", program.state()
+    program.close(None, SOFT)
+    program.end()
+
+
+def test_position_sent_left_of_and_above_the_desktop(driver):
+    program = Program(driver)
+    xdotool("windowmove", "--sync", str(program.main), "-400", "-150")
+    wait_for("the main window at (-400, -150)", lambda: xwindow.client_rect(program.main)[:2] == (-400, -150))
+    static = program.open(["alt+p", "s"], STATIC)
+    assert xwindow.position_sent(static), "no position sent for the static power factor window"
+    x, y, _, _ = xwindow.frame_rect(static)
+    assert (x, y) == (0, 0), f"static power factor window at {(x, y)}, not at the desktop's corner"
+    program.close(static, STATIC)
+    program.end()
+
+
+def start_window_manager():
+    wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for("openbox", lambda: xwindow.property_values(xwindow.root, b"_NET_SUPPORTING_WM_CHECK"))
+    return wm
+
+
+if __name__ == "__main__":
+    driver = os.path.abspath(sys.argv[1])
+    wm = start_window_manager()
+    failed = 0
+    try:
+        for name, test in [(n, f) for n, f in sorted(globals().items()) if n.startswith("test_")]:
+            try:
+                test(driver)
+                print(f"PASS {name}")
+            except AssertionError as e:
+                failed += 1
+                print(f"FAIL {name}: {e}")
+            for proc in started:
+                if proc.poll() is None:
+                    proc.kill()
+                    proc.wait()
+            started.clear()
+    finally:
+        wm.terminate()
+        wm.wait()
+    sys.exit(1 if failed else 0)
