@@ -63,8 +63,9 @@ bool MainMenuBar::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void MainMenuBar::mouseMoveEvent(QMouseEvent* e) {
-    const bool quiet = !QApplication::activePopupWidget() && !hasFocus();
-    quietHints_ = quiet;
+    // With no menu open and the bar not in keyboard mode a move only
+    // highlights: the hint it would send is dropped in event().
+    quietHints_ = !QApplication::activePopupWidget() && !hasFocus();
     QMenuBar::mouseMoveEvent(e);
     quietHints_ = false;
 }
