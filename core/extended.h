@@ -89,7 +89,7 @@ public:
     }
     constexpr bool IsFinite() const noexcept { return BiasedExponent() != kMaxExponent; }
     constexpr bool IsZero() const noexcept { return BiasedExponent() == 0 && significand_ == 0; }
-    // Normal, or zero: below the smallest normal magnitude only subnormals lie.
+    // Below the smallest normal magnitude, not zero: fewer significant bits.
     constexpr bool IsSubnormal() const noexcept { return BiasedExponent() == 0 && significand_ != 0; }
 
     constexpr Extended operator-() const noexcept { return FromBits(signExponent_ ^ 0x8000, significand_); }
