@@ -7,6 +7,7 @@
 
 #include "ui/Accessibility.h"
 #include "ui/ListBox.h"
+#include "ui/app/EditBox.h"
 #include "ui/app/Fonts.h"
 #include "ui/app/Text.h"
 
@@ -114,7 +115,7 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
         panel->setAutoFillBackground(true);
         panel->setGeometry(panelLefts[f], 168, 201, 161);
 
-        auto* edit = new QLineEdit(QString::fromLatin1(p.initial), panel);
+        auto* edit = new kx::EditBox(QString::fromLatin1(p.initial), panel);
         edit->setObjectName(QString::fromLatin1(p.edit));
         edit->setGeometry(40, 16, 121, 21);
         QLabel* enclosure = MakeLabel(panel, p.enclosure, 88, 43, p.enclosureSize.width(),

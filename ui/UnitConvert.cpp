@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/Accessibility.h"
+#include "ui/app/EditBox.h"
 #include "ui/app/Fonts.h"
 #include "ui/app/HelpContext.h"
 #include "ui/app/Text.h"
@@ -53,11 +54,11 @@ TUnitConvert::TUnitConvert(const TUnitConvertLayout& layout)
             ToUnit->setObjectName(QStringLiteral("ToUnit"));
             break;
         case Role::Input:
-            widget = InputBox = new QLineEdit(this);
+            widget = InputBox = new kx::EditBox(this);
             InputBox->setObjectName(QString::fromLatin1(layout.inputName));
             break;
         case Role::Output:
-            widget = OutputBox = new QLineEdit(this);
+            widget = OutputBox = new kx::EditBox(this);
             OutputBox->setObjectName(QString::fromLatin1(layout.outputName));
             break;
         }

@@ -1,13 +1,17 @@
 // The application layer: title, failure report, modal showing, placement,
 // access keys and help requests.
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -16,7 +20,9 @@
 #include <stdexcept>
 
 #include "tests/ui/fixture.h"
+#include "ui/Busbar7.h"
 #include "ui/app/AccessKeys.h"
+#include "ui/app/EditBox.h"
 #include "ui/app/FailureReport.h"
 #include "ui/app/Fonts.h"
 #include "ui/app/HelpContext.h"
@@ -185,19 +191,70 @@ TEST_F(FailureReport, LocaleChangeRereadsNumberFormat) {
     EXPECT_EQ(kx::FormatSettings.DecimalSeparator, expected);
 }
 
-TEST(FailureBox, CriticalPlainTextOneOkApplicationModal) {
-    std::unique_ptr<QMessageBox> box = kx::MakeFailureBox(nullptr, "Abc", "<b>x</b> & <i>y");
+TEST(FailureBox, ErrorIconPlainTextOneOkApplicationModal) {
+    std::unique_ptr<kx::FailureBox> box = kx::MakeFailureBox(nullptr, "Abc", "<b>x</b> & <i>y");
     EXPECT_EQ(box->windowTitle(), "Abc");
-    EXPECT_EQ(box->text(), "<b>x</b> & <i>y");
-    EXPECT_EQ(box->textFormat(), Qt::PlainText);
-    EXPECT_EQ(box->icon(), QMessageBox::Critical);
-    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-    EXPECT_EQ(box->buttons().size(), 1);
+    EXPECT_EQ(box->Text(), "<b>x</b> & <i>y");
+    // What is drawn: the markup literally.
+    EXPECT_EQ(box->TextArea->toPlainText(), "<b>x</b> & <i>y");
+    EXPECT_TRUE(box->TextArea->isReadOnly());
+    EXPECT_FALSE(box->IconLabel->pixmap().isNull());
+    EXPECT_EQ(box->findChildren<QPushButton*>(), QList<QPushButton*>{box->OkButton});
+    EXPECT_TRUE(box->OkButton->isDefault());
     EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
-    // What is drawn: the label shows the markup literally.
-    auto* label = box->findChild<QLabel*>("qt_msgbox_label");
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+}
+
+// A long message is all there, wrapped (inside long runs too), and the box
+// stays on the screen; only a message taller than the screen scrolls.
+TEST(FailureBox, LongMessageShownWholeWrappedNeverWiderThanTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* what;
+        QString text;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {"300 characters without a blank", "'" + QString(300, u'9') + "x' is not a valid floating point value.", false},
+        {"300 characters in words", QString("word ").repeated(60), false},
+        {"the longest input an edit box takes", "'" + QString(kx::EditBox::MaxLength, u'0') + "x' is not a valid floating point value.", true},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<kx::FailureBox> box = kx::MakeFailureBox(nullptr, "Abc", c.text);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get())) << c.what;
+        EXPECT_EQ(box->Text(), c.text) << c.what;
+        EXPECT_EQ(box->TextArea->toPlainText().remove(u'\u2068').remove(u'\u2069'), c.text) << c.what;
+        EXPECT_LE(box->frameGeometry().width(), screen.width()) << c.what;
+        EXPECT_LE(box->frameGeometry().height(), screen.height()) << c.what;
+        EXPECT_GT(box->TextArea->document()->documentLayout()->documentSize().height(), 2)  // lines
+            << c.what << ": not wrapped";
+        EXPECT_EQ(box->TextArea->verticalScrollBar()->maximum() > 0, c.scrolls) << c.what;
+        box->close();
+    }
+}
+
+// A right-to-left override typed into the input cannot reverse the message
+// around it: the message is unchanged, its display isolates the quoted input.
+TEST(FailureBox, DirectionControlsInQuotedInputStayIsolated) {
+    const QString message = QString::fromUtf16(u"'\u202E1.5' is not a valid floating point value.");
+    std::unique_ptr<kx::FailureBox> box = kx::MakeFailureBox(nullptr, "Abc", message);
+    EXPECT_EQ(box->Text(), message);
+    const QString shown = box->TextArea->toPlainText();
+    EXPECT_EQ(shown, QString::fromUtf16(u"'\u2068\u202E1.5\u2069' is not a valid floating point value."));
+
+    // Where the layout puts the words: in reading order, left to right.
+    QTextLayout layout(shown, box->TextArea->font());
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const auto x = [&](const QString& part) { return line.cursorToX(shown.indexOf(part)); };
+    EXPECT_LT(x("' is"), x("is not"));
+    EXPECT_LT(x("is not"), x("valid"));
+    EXPECT_LT(x("valid"), x("value."));
+    EXPECT_EQ(kx::DisplayText("no quote here"), "no quote here");
 }
 
 TEST(FailureBox, DefaultReportBlocksOtherWindowsAndGivesFocusBack) {
@@ -212,11 +269,11 @@ TEST(FailureBox, DefaultReportBlocksOtherWindowsAndGivesFocusBack) {
     bool windowBlocked = false;
     QString shownText;
     QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = dynamic_cast<kx::FailureBox*>(QApplication::activeModalWidget());
         if (!box) return;
         windowBlocked = QApplication::activeModalWidget() != &window;
-        shownText = box->text();
-        box->button(QMessageBox::Ok)->click();
+        shownText = box->Text();
+        box->OkButton->click();
     });
     kx::ShowFailureBox(&window, "Abc", "<b>x");
     EXPECT_TRUE(windowBlocked);
@@ -502,6 +559,72 @@ TEST(WindowFontTest, MissingFamilyFallsBackToSansSerifAtSameHeight) {
     EXPECT_EQ(font.styleHint(), QFont::SansSerif);
     EXPECT_GT(font.families().size(), 1);
     EXPECT_EQ(QFontInfo(font).pixelSize(), 13);
+}
+
+}  // namespace
+
+namespace {
+
+void Paste(QLineEdit& box, const QString& text, bool replaceAll) {
+    QGuiApplication::clipboard()->setText(text);
+    if (replaceAll) box.selectAll();
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+}
+
+using EditBoxTest = UiTest;
+
+// What is pasted reaches the handlers whole, past Qt's default cut at 32,767
+// characters, up to the box's limit; beyond it the box refuses with a report
+// and keeps what it had.
+TEST_F(EditBoxTest, PasteTakenWholeUpToTheLimitThenRefusedWithAReport) {
+    kx::EditBox box("12");
+    QStringList seen;
+    kx::On(&box, &QLineEdit::textEdited, &box, [&] { seen << box.text(); });
+    box.show();
+
+    const QString longest = QString(kx::EditBox::MaxLength - 1, u'0') + u'1';
+    for (const QString& text : {QString(40000, u'7'), longest}) {
+        seen.clear();
+        Paste(box, text, true);
+        EXPECT_EQ(box.text().size(), text.size());
+        EXPECT_EQ(seen, QStringList{text});
+    }
+    EXPECT_TRUE(reports.empty());
+
+    box.setText("12");
+    box.setCursorPosition(1);
+    seen.clear();
+    Paste(box, QString(kx::EditBox::MaxLength, u'5'), false);
+    EXPECT_EQ(box.text(), "12");
+    EXPECT_EQ(box.cursorPosition(), 1);
+    EXPECT_EQ(ReportTexts(), QStringList{"Text longer than 65536 characters is not accepted."});
+    for (const QString& text : seen) EXPECT_EQ(text, "12") << "a handler saw the refused text";
+}
+
+// Small edits keep their undo; large ones drop the history instead of keeping
+// a record of every pasted character for good.
+TEST_F(EditBoxTest, UndoKeptForTypingDroppedAfterLargePastes) {
+    kx::EditBox box("5");
+    box.show();
+    box.end(false);
+    QTest::keyClicks(&box, "12");
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "5");
+
+    Paste(box, QString(kx::EditBox::UndoBudget + 1, u'3'), true);
+    EXPECT_FALSE(box.isUndoAvailable());
+    EXPECT_EQ(box.text().size(), kx::EditBox::UndoBudget + 1);
+}
+
+// The whole pasted text reaches the conversion.
+TEST_F(EditBoxTest, LinearWindowConvertsALongPastedNumber) {
+    TLinConvert window;
+    window.InputGroup->SetItemIndex(2);   // Meter
+    window.OutputGroup->SetItemIndex(0);  // Millimeter
+    window.show();
+    Paste(*window.LinInput, QString(kx::EditBox::MaxLength - 1, u'0') + u'1', true);
+    EXPECT_EQ(window.LinOutput->text(), "1000");
+    EXPECT_TRUE(reports.empty());
 }
 
 }  // namespace

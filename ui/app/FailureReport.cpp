@@ -1,8 +1,19 @@
 #include "ui/app/FailureReport.h"
 
+#include <QAccessible>
 #include <QApplication>
-#include <QMessageBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextDocument>
+#include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/app/Activation.h"
 #include "ui/app/Text.h"
@@ -26,19 +37,106 @@ QString MessageOf(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
-std::unique_ptr<QMessageBox> MakeFailureBox(QWidget* owner, const QString& caption, const QString& text) {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
-    // Typed input appears in messages: show it literally.
-    box->setTextFormat(Qt::PlainText);
-    box->setWindowModality(Qt::ApplicationModal);
-    box->setDefaultButton(QMessageBox::Ok);
-    box->setEscapeButton(QMessageBox::Ok);
-    return box;
+QString DisplayText(const QString& message) {
+    const qsizetype open = message.indexOf(u'\'');
+    const qsizetype close = message.lastIndexOf(u'\'');
+    if (open < 0 || close <= open) return message;
+    constexpr char16_t kFirstStrongIsolate = u'\u2068', kPopDirectionalIsolate = u'\u2069';
+    return message.left(open + 1) + kFirstStrongIsolate + message.mid(open + 1, close - open - 1) +
+           kPopDirectionalIsolate + message.mid(close);
+}
+
+FailureBox::FailureBox(QWidget* owner, const QString& caption, const QString& text)
+    : QDialog(owner), text_(text) {
+    setObjectName(QStringLiteral("FailureBox"));
+    setWindowTitle(caption);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setSizeGripEnabled(false);
+
+    IconLabel = new QLabel(this);
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    IconLabel->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize));
+    IconLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    IconLabel->setAccessibleName(QStringLiteral("Error"));
+
+    // A read-only text area rather than a label: it wraps inside long runs
+    // and scrolls when the message is taller than the screen allows.
+    TextArea = new QPlainTextEdit(this);
+    TextArea->setObjectName(QStringLiteral("FailureText"));
+    TextArea->setReadOnly(true);
+    TextArea->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    TextArea->setFrameShape(QFrame::NoFrame);
+    TextArea->setFocusPolicy(Qt::NoFocus);
+    TextArea->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    TextArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextArea->viewport()->setAutoFillBackground(false);
+    TextArea->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+    TextArea->document()->setDocumentMargin(0);
+    // The messages are English: a left-to-right paragraph whatever is quoted.
+    QTextOption option = TextArea->document()->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    TextArea->document()->setDefaultTextOption(option);
+    TextArea->setPlainText(DisplayText(text));
+    TextArea->setAccessibleName(text);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    OkButton = buttons->button(QDialogButtonBox::Ok);
+    OkButton->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(IconLabel, 0, Qt::AlignTop);
+    row->addSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this));
+    row->addWidget(TextArea, 1);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(row);
+    column->addWidget(buttons);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    FitToText();
+}
+
+// As wide as the text needs up to half the screen (at most 500), as tall as the
+// wrapped text up to most of the screen; beyond that the text scrolls.
+void FailureBox::FitToText() {
+    const QRect screen = (parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
+                             ->availableGeometry();
+    const int maxWidth = std::min(screen.width() / 2, 500);
+    const int maxHeight = std::max(screen.height() * 3 / 5, 60);
+    const QFontMetrics metrics(TextArea->font());
+    // A long single line is measured only as far as it could be shown.
+    const QString widest = text_.left(1000);
+    const int natural = metrics.horizontalAdvance(DisplayText(widest)) + 2 * metrics.averageCharWidth();
+    const int width = std::clamp(natural, std::min(200, maxWidth), maxWidth);
+    // Measured on a document laid out as the text area lays out its own.
+    QTextDocument measure;
+    measure.setDefaultFont(TextArea->font());
+    measure.setDocumentMargin(0);
+    measure.setDefaultTextOption(TextArea->document()->defaultTextOption());
+    measure.setPlainText(TextArea->toPlainText());
+    measure.setTextWidth(width);
+    int height = int(std::ceil(measure.size().height()));
+    height = std::max(height, metrics.height());
+    const bool scrolls = height > maxHeight;
+    TextArea->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const int scrollBar = scrolls ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
+    TextArea->setFixedSize(width + scrollBar, std::min(height, maxHeight) + 2);
+}
+
+void FailureBox::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // As a message box does: screen readers announce it.
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+std::unique_ptr<FailureBox> MakeFailureBox(QWidget* owner, const QString& caption, const QString& text) {
+    return std::make_unique<FailureBox>(owner, caption, text);
 }
 
 void ShowFailureBox(QWidget* owner, const QString& caption, const QString& text) {
     const ActiveWindow previous = ActiveWindow::Current();
-    std::unique_ptr<QMessageBox> box = MakeFailureBox(owner, caption, text);
+    std::unique_ptr<FailureBox> box = MakeFailureBox(owner, caption, text);
     box->exec();
     box.reset();
     previous.Restore();

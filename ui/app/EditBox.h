@@ -1,0 +1,41 @@
+#pragma once
+// The single-line edit box of every window. Qt's line edit cuts text at 32,767
+// characters without a word and keeps a per-character undo record of every
+// paste for good; this one takes what is typed or pasted whole, refuses a
+// text longer than MaxLength with a report (the box keeps what it had), and
+// drops its undo history whenever the changes it holds pass a budget.
+#include <QLineEdit>
+#include <QString>
+
+#include "core/failure.h"
+
+namespace kx {
+
+// A text refused for its length.
+class ETextTooLong : public Failure {
+public:
+    using Failure::Failure;
+};
+
+class EditBox : public QLineEdit {
+public:
+    // Long enough for any number anyone types or pastes; short enough that
+    // the box, the parse and a failure report quoting it all stay quick.
+    static constexpr int MaxLength = 1 << 16;
+    // Characters of changes the undo history may hold (Qt keeps about 30
+    // bytes for each) before it is dropped.
+    static constexpr qsizetype UndoBudget = 1 << 14;
+
+    explicit EditBox(QWidget* parent = nullptr);
+    EditBox(const QString& initial, QWidget* parent = nullptr);
+
+private:
+    void Edited();
+    void DropUndoHistory();
+
+    QString accepted_;  // the text before the edit being handled
+    int acceptedCursor_ = 0;
+    qsizetype undoHeld_ = 0;
+};
+
+}  // namespace kx
