@@ -70,7 +70,8 @@ char16_t ExpectedSeparator(const std::string& bytes) {
 }
 
 // A separator that the grammar cannot tell from a digit or the exponent
-// letter makes some written forms read differently; no locale has one.
+// letter makes some written forms read as other numbers (or not at all,
+// beyond the range); no locale has one.
 bool Unambiguous(char16_t s) { return !(s >= u'0' && s <= u'9') && s != u'E' && s != u'e'; }
 
 }  // namespace
@@ -129,10 +130,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Write, parse, write again: the same text. Only a value whose fifteen
     // digits fall below the smallest normal magnitude reads back as zero.
     const std::u16string written = kx::FloatToStr(value, format);
+    if (!Unambiguous(format.DecimalSeparator)) return 0;
     const kx::Extended again = kx::StrToFloat(written, format);  // throws, and so fails, if it does not parse
-    if (Unambiguous(format.DecimalSeparator)) {
-        const std::u16string rewritten = kx::FloatToStr(again, format);
-        if (rewritten != written && !(again.Abs() < kx::Extended::MinNormal() && rewritten == u"0")) std::abort();
-    }
+    const std::u16string rewritten = kx::FloatToStr(again, format);
+    if (rewritten != written && !(again.Abs() < kx::Extended::MinNormal() && rewritten == u"0")) std::abort();
     return 0;
 }

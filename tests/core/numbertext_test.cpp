@@ -137,7 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"FullWidthDigitsAreNotDigits", u"\uFF11", u'.', kFails},
         ParseCase{"TheCommaSeparatorReadsAFraction", u"1,5", u',', 1.5},
         ParseCase{"TheDotFailsWhenTheSeparatorIsAComma", u"1.5", u',', kFails},
-        ParseCase{"TheCommaSeparatorAloneIsZero", u",", u',', 0.0}),
+        ParseCase{"TheCommaSeparatorAloneIsZero", u",", u',', 0.0},
+        ParseCase{"TheArabicSeparatorReadsAFraction", u"1\u066B5", u'\u066B', 1.5},
+        ParseCase{"TheDotFailsWhenTheSeparatorIsArabic", u"1.5", u'\u066B', kFails}),
     [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 // --------------------------------------------------------------- formatting
@@ -185,7 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"NegativeInfinity", -Extended::Infinity(), u'.', u"-INF"},
         FormatCase{"NotANumber", Extended::QuietNaN(), u'.', u"NAN"},
         FormatCase{"TheCommaSeparatorIsWritten", Extended::FromBits(0x4003, 0xcb33333333333333u), u',', u"25,4"},
-        FormatCase{"TheCommaSeparatorInScientific", Extended::FromBits(0x3fe8, 0xa10fafa06c1bb20du), u',', u"1,5E-7"}),
+        FormatCase{"TheCommaSeparatorInScientific", Extended::FromBits(0x3fe8, 0xa10fafa06c1bb20du), u',', u"1,5E-7"},
+        FormatCase{"TheArabicSeparatorIsWritten", Extended::FromBits(0x4003, 0xcb33333333333333u), u'\u066B',
+                   u"25\u066B4"}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 // The examples written in numbertext.h, so that the comments cannot go stale.
