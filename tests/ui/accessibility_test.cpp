@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -195,20 +196,39 @@ TEST_F(AccessibilityTest, SizeNamesFollowTheSelection) {
 // Every control that takes the focus or shows text, as the accessibility tree
 // offers it: none without a name. The About box's picture box holds no
 // picture and shows nothing to read.
-void ExpectNamed(QAccessibleInterface* iface, const QString& path, QStringList& unnamed) {
-    if (!iface || iface->state().invisible) return;
-    const QAccessible::Role role = iface->role();
-    const bool reads = iface->state().focusable || role == QAccessible::StaticText ||
-                       role == QAccessible::EditableText || role == QAccessible::List ||
-                       role == QAccessible::ListItem || role == QAccessible::RadioButton ||
-                       role == QAccessible::PushButton;
-    const QString name = iface->text(QAccessible::Name);
-    const QString here = path + u'/' + (iface->object() && !iface->object()->objectName().isEmpty()
-                                            ? iface->object()->objectName()
-                                            : QString::number(role, 16));
-    if (reads && name.isEmpty() && !(iface->object() && iface->object()->objectName() == "ProgramIcon"))
-        unnamed << here;
-    for (int i = 0; i < iface->childCount(); ++i) ExpectNamed(iface->child(i), here, unnamed);
+struct Walk {
+    QStringList unnamed;
+    QSet<QObject*> met;
+
+    void Visit(QAccessibleInterface* iface, const QString& path) {
+        if (!iface || iface->state().invisible) return;
+        QObject* object = iface->object();
+        if (object) met.insert(object);
+        const QAccessible::Role role = iface->role();
+        const bool reads = iface->state().focusable || role == QAccessible::StaticText ||
+                           role == QAccessible::EditableText || role == QAccessible::List ||
+                           role == QAccessible::ListItem || role == QAccessible::RadioButton ||
+                           role == QAccessible::PushButton;
+        const QString here =
+            path + u'/' + (object && !object->objectName().isEmpty() ? object->objectName() : QString::number(role, 16));
+        if (reads && iface->text(QAccessible::Name).isEmpty() && !(object && object->objectName() == "ProgramIcon"))
+            unnamed << here;
+        for (int i = 0; i < iface->childCount(); ++i) Visit(iface->child(i), here);
+    }
+};
+
+void ExpectEveryControlNamed(QWidget& window) {
+    Walk walk;
+    walk.Visit(QAccessible::queryAccessibleInterface(&window), window.objectName());
+    EXPECT_TRUE(walk.unnamed.isEmpty()) << walk.unnamed.join(u'\n').toStdString();
+    // The walk reached every shown control, so none escaped it.
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) ||
+                             qobject_cast<QAbstractButton*>(w) || qobject_cast<QListWidget*>(w);
+        if (control && w->isVisibleTo(&window)) {
+            EXPECT_TRUE(walk.met.contains(w)) << "not reached: " << w->objectName().toStdString();
+        }
+    }
 }
 
 class ScreenReaderWalk : public AccessibilityTest, public ::testing::WithParamInterface<Window> {};
@@ -216,11 +236,7 @@ class ScreenReaderWalk : public AccessibilityTest, public ::testing::WithParamIn
 void PrintTo(const Window& w, std::ostream* os) { *os << w.name; }
 
 TEST_P(ScreenReaderWalk, FindsNoUnnamedControl) {
-    WhileShown(GetParam().make, [&](kx::Form& form) {
-        QStringList unnamed;
-        ExpectNamed(QAccessible::queryAccessibleInterface(&form), form.objectName(), unnamed);
-        EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
-    });
+    WhileShown(GetParam().make, [&](kx::Form& form) { ExpectEveryControlNamed(form); });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryToolWindow, ScreenReaderWalk, ::testing::ValuesIn(kToolWindows),
@@ -230,9 +246,7 @@ TEST_F(AccessibilityTest, ScreenReaderWalkOfTheMainWindowFindsNoUnnamedControl) 
     TSDIAppForm window;
     window.show();
     app().processEvents();
-    QStringList unnamed;
-    ExpectNamed(QAccessible::queryAccessibleInterface(&window), window.objectName(), unnamed);
-    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
+    ExpectEveryControlNamed(window);
 }
 
 }  // namespace
