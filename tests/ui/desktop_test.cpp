@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <QGuiApplication>
+
 #include "ui/Desktop.h"
+#include "ui/app/Application.h"
 
 namespace {
 
@@ -50,5 +53,16 @@ INSTANTIATE_TEST_SUITE_P(
         PlatformCase{"UserChoseByDoubleDashArgument", kXWayland, {"--platform", "wayland"}, false},
         PlatformCase{"OtherArgumentsAreNoChoice", kXWayland, {"-platformtheme", "gtk3", "wayland"}, true}),
     [](const ::testing::TestParamInfo<PlatformCase>& info) { return std::string(info.param.name); });
+
+// Task bars match the windows to the desktop entry by its name; the failure
+// report's caption still comes from the program file's name.
+TEST(DesktopIdentity, NamesTheDesktopEntryAndLeavesTheReportCaptionAlone) {
+    kx::Application& app = *kx::Application::Instance();
+    const QString title = app.Title();
+    kx::SetDesktopIdentity(app);
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QLatin1String(kx::DesktopId));
+    EXPECT_EQ(app.Title(), title);
+    EXPECT_EQ(app.Title(), kx::Application::TitleFromFileName(QCoreApplication::applicationFilePath()));
+}
 
 }  // namespace
