@@ -611,9 +611,12 @@ TEST_F(EditBoxTest, UndoKeptForTypingDroppedAfterLargePastes) {
     QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(box.text(), "5");
 
-    Paste(box, QString(kx::EditBox::UndoBudget + 1, u'3'), true);
+    // The same long text pasted over itself: Qt would record it twice over.
+    const QString text(kx::EditBox::MaxLength, u'3');
+    Paste(box, text, true);
+    Paste(box, text, true);
     EXPECT_FALSE(box.isUndoAvailable());
-    EXPECT_EQ(box.text().size(), kx::EditBox::UndoBudget + 1);
+    EXPECT_EQ(box.text(), text);
 }
 
 // The whole pasted text reaches the conversion.

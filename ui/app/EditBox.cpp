@@ -1,28 +1,11 @@
 #include "ui/app/EditBox.h"
 
-#include <algorithm>
 #include <limits>
 #include <string>
 
 #include "ui/app/Application.h"
 
 namespace kx {
-
-namespace {
-
-// How many characters an edit removed and inserted: all but the common
-// beginning and end of the two texts.
-qsizetype ChangedCharacters(const QString& before, const QString& after) {
-    const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype prefix = 0;
-    while (prefix < shorter && before[prefix] == after[prefix]) ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-        ++suffix;
-    return (before.size() - prefix - suffix) + (after.size() - prefix - suffix);
-}
-
-}  // namespace
 
 EditBox::EditBox(QWidget* parent) : EditBox(QString(), parent) {}
 
@@ -32,8 +15,10 @@ EditBox::EditBox(const QString& initial, QWidget* parent) : QLineEdit(initial, p
     accepted_ = text();
     // Connected first, so that it runs before any window's handler of the edit.
     connect(this, &QLineEdit::textEdited, this, [this] { Edited(); });
+    // Qt signals the change before the edit: keep the text before it too.
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (text().size() <= MaxLength) {
+            before_ = accepted_;
             accepted_ = text();
             acceptedCursor_ = cursorPosition();
         }
@@ -46,7 +31,7 @@ EditBox::EditBox(const QString& initial, QWidget* parent) : QLineEdit(initial, p
 void EditBox::Edited() {
     if (text().size() > MaxLength) {
         const int cursor = acceptedCursor_;
-        setText(accepted_);  // also drops the undo record of the refused edit
+        setText(accepted_);  // the text before the edit; also drops the refused edit's undo record
         setCursorPosition(cursor);
         undoHeld_ = 0;
         Application::Instance()->Dispatch([] {
@@ -56,7 +41,9 @@ void EditBox::Edited() {
         });
         return;
     }
-    undoHeld_ += ChangedCharacters(accepted_, text());
+    // Qt records each removed and each inserted character (a paste over a
+    // selection records both, even over equal text): at most both lengths.
+    undoHeld_ += before_.size() + text().size();
     if (undoHeld_ > UndoBudget) DropUndoHistory();
 }
 

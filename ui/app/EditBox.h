@@ -23,8 +23,9 @@ public:
     // the box, the parse and a failure report quoting it all stay quick.
     static constexpr int MaxLength = 1 << 16;
     // Characters of changes the undo history may hold (Qt keeps about 30
-    // bytes for each) before it is dropped.
-    static constexpr qsizetype UndoBudget = 1 << 14;
+    // bytes for each) before it is dropped: thousands of edits of a number,
+    // a single edit of a text near the limit.
+    static constexpr qsizetype UndoBudget = 1 << 16;
 
     explicit EditBox(QWidget* parent = nullptr);
     EditBox(const QString& initial, QWidget* parent = nullptr);
@@ -33,7 +34,8 @@ private:
     void Edited();
     void DropUndoHistory();
 
-    QString accepted_;  // the text before the edit being handled
+    QString accepted_;  // the last text within the limit
+    QString before_;    // the text before accepted_
     int acceptedCursor_ = 0;
     qsizetype undoHeld_ = 0;
 };
