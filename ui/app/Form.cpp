@@ -41,7 +41,6 @@ int Form::ShowModal() {
         PlaceAgainWhenFrameKnown(*this, placement_);
         placed_ = true;
     }
-    raise();
     activateWindow();
 
     int result = mrNone;
