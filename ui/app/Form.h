@@ -25,9 +25,10 @@ public:
     std::function<void()> OnPaint;   // at each paint of the window's own surface
     std::function<void()> OnClick;   // click on the surface outside every component
 
-    // Disables every other window, shows this one (placed by its rule at the
-    // first showing, where it was last left afterwards), processes events until
-    // the modal result is not none, hides it, re-activates the window that was
+    // Blocks input to every other window (they keep their look and focus),
+    // shows this one above the main window (placed by its rule at the first
+    // showing, where it was last left afterwards), processes events until the
+    // modal result is not none, hides it, re-activates the window that was
     // active before with its focus, and returns the modal result.
     int ShowModal();
     int ModalResult() const { return modalResult_; }
