@@ -31,8 +31,9 @@ bool PrefersX11(const EnvReader& env, int argc, const char* const* argv) {
 }
 
 void ChooseWindowSystem(int argc, char** argv) {
+    // Wayland stays the fallback should the X server not answer.
     if (PrefersX11([](const char* name) { return std::getenv(name); }, argc, argv))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }
 
 void SetDesktopIdentity(QApplication& app) {

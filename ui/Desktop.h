@@ -21,8 +21,8 @@ inline constexpr const char* DesktopId = "org.kestrix.KestrixCalcs";
 using EnvReader = std::function<const char*(const char* name)>;
 bool PrefersX11(const EnvReader& env, int argc, const char* const* argv);
 
-// Before the application object exists: sets QT_QPA_PLATFORM to xcb when
-// PrefersX11 says so.
+// Before the application object exists: when PrefersX11 says so, has Qt try
+// xcb first (QT_QPA_PLATFORM).
 void ChooseWindowSystem(int argc, char** argv);
 
 // After it exists: the windows' icon (compiled into the program as a Qt
