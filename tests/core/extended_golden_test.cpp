@@ -1,0 +1,79 @@
+// The results on the operand streams that the x87 test checks bit for bit
+// (see extended_operands.h), folded into one number per operation. The
+// numbers below are the x87's, so a processor without it computes the very
+// same bits when they match.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdio>
+#include <functional>
+
+#include "core/numbertext.h"
+#include "tests/core/extended_operands.h"
+
+namespace kx::operands {
+namespace {
+
+class Fold {
+public:
+    void Add(std::uint64_t v) { h_ = std::rotl((h_ ^ v) * 0x9E3779B97F4A7C15u, 27); }
+    void Add(Extended x) {
+        Add(x.SignExponent());
+        Add(x.Significand());
+    }
+    std::uint64_t Value() const { return h_; }
+
+private:
+    std::uint64_t h_ = 0;
+};
+
+struct Stream {
+    const char* name;
+    std::uint64_t seed;
+    std::function<void(Random&, int, Fold&)> step;
+    std::uint64_t expected;
+};
+
+TEST(ExtendedGolden, EveryOperationGivesTheX87Bits) {
+    const Stream streams[] = {
+        {"multiply", kMultiplySeed, [](Random& r, int i, Fold& f) {
+             const Operands o = MultiplyOperands(r, i);
+             f.Add(o.a * o.b);
+         }, 0xfd97c96c2223f2e2u},
+        {"divide", kDivideSeed, [](Random& r, int i, Fold& f) {
+             const Operands o = DivideOperands(r, i);
+             f.Add(o.a / o.b);
+         }, 0xbc009a2e88b985a5u},
+        {"digit step", kDigitStepSeed, [](Random& r, int i, Fold& f) {
+             const Operands o = DigitStepOperands(r, i);
+             f.Add(AccumulateDigit(o.a, static_cast<unsigned>(o.n)));
+         }, 0xd1b89c4925cef764u},
+        {"scale", kScaleSeed, [](Random& r, int i, Fold& f) {
+             const Operands o = ScaleOperands(r, i);
+             f.Add(ScaleByPowerOfTen(o.a, o.n));
+         }, 0xd1eca37b299546e0u},
+        {"round to double", kRoundToDoubleSeed, [](Random& r, int i, Fold& f) {
+             const double d = RoundToDoubleOperands(r, i).a.ToDouble();
+             f.Add(std::bit_cast<std::uint64_t>(d));
+             f.Add(Extended(d));
+         }, 0xc7bdd62a9caae142u},
+        {"round to integer", kRoundToIntegerSeed, [](Random& r, int i, Fold& f) {
+             f.Add(RoundToInteger(RoundToIntegerOperands(r, i).a));
+         }, 0xbe0c97ee66c1df99u},
+        {"compare", kCompareSeed, [](Random& r, int i, Fold& f) {
+             const Operands o = CompareOperands(r, i);
+             const Extended a = o.a, b = o.b;
+             f.Add(std::uint64_t{a < b} | std::uint64_t{a <= b} << 1 | std::uint64_t{a == b} << 2 |
+                   std::uint64_t{a > b} << 3 | std::uint64_t{a >= b} << 4 | std::uint64_t{a != b} << 5);
+         }, 0x5d4a0caad171f87fu},
+    };
+    for (const Stream& s : streams) {
+        Random r(s.seed);
+        Fold fold;
+        for (int i = 0; i < kPairs; ++i) s.step(r, i, fold);
+        EXPECT_EQ(fold.Value(), s.expected) << s.name << ": 0x" << std::hex << fold.Value();
+    }
+}
+
+}  // namespace
+}  // namespace kx::operands
