@@ -1,3 +1,5 @@
+// A frozen copy of the number code as it was on the x87, for the benchmark
+// only (see the header); not part of the program.
 #include "bench/core_x87_reference.h"
 
 #if KX_X87_LONG_DOUBLE
