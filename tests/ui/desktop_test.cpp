@@ -18,6 +18,8 @@ struct PlatformCase {
     bool prefersX11;
 };
 
+void PrintTo(const PlatformCase& c, std::ostream* os) { *os << c.name; }
+
 class PlatformChoice : public ::testing::TestWithParam<PlatformCase> {};
 
 TEST_P(PlatformChoice, X11OnlyUnderXWaylandAndOnlyWhenTheUserChoseNothing) {
