@@ -1,7 +1,6 @@
 #include "ui/SDIMAIN.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QMenu>
@@ -256,16 +255,6 @@ bool TSDIAppForm::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TSDIAppForm::closeEvent(QCloseEvent* e) {
-    // While another window is shown modally this window is disabled, and a
-    // close request from the window manager must not end the program under it.
-    if (!isEnabled() && e->spontaneous()) {
-        e->ignore();
-        return;
-    }
-    QMainWindow::closeEvent(e);
 }
 
 void TSDIAppForm::Area1Click(QObject*) { Show(AreaConvert); }

@@ -87,7 +87,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void BindCommand(QAction* command, const QKeySequence& shortcut);
