@@ -595,10 +595,22 @@ TEST_F(EditBoxTest, PasteTakenWholeUpToTheLimitThenRefusedWithAReport) {
     box.setCursorPosition(1);
     seen.clear();
     Paste(box, QString(kx::EditBox::MaxLength, u'5'), false);
+    QCoreApplication::processEvents();  // the report is posted
     EXPECT_EQ(box.text(), "12");
     EXPECT_EQ(box.cursorPosition(), 1);
     EXPECT_EQ(ReportTexts(), QStringList{"Text longer than 65536 characters is not accepted."});
-    for (const QString& text : seen) EXPECT_EQ(text, "12") << "a handler saw the refused text";
+    EXPECT_EQ(seen, QStringList{}) << "a handler ran for the refused edit";
+
+    // Refused over a text that does not parse: the one report is the refusal's.
+    TLinConvert window;
+    window.show();
+    QTest::keyClick(window.LinInput, Qt::Key_X);
+    const QString kept = window.LinInput->text();
+    reports.clear();
+    Paste(*window.LinInput, QString(kx::EditBox::MaxLength + 1, u'5'), true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ReportTexts(), QStringList{"Text longer than 65536 characters is not accepted."});
+    EXPECT_EQ(window.LinInput->text(), kept);
 }
 
 // Small edits keep their undo; large ones drop the history instead of keeping

@@ -1,5 +1,6 @@
 #include "ui/app/EditBox.h"
 
+#include <QValidator>
 #include <limits>
 #include <string>
 
@@ -7,43 +8,45 @@
 
 namespace kx {
 
+// Qt asks the validator before it takes an edit: an edit it calls invalid is
+// undone, with its undo record, before any change is signalled. The report
+// is posted, so that it shows once the box is back to what it had.
+class EditBox::LengthLimit : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override {
+        if (input.size() <= MaxLength) return Acceptable;
+        QMetaObject::invokeMethod(
+            parent(),
+            [] {
+                Application::Instance()->Dispatch([] {
+                    const std::string limit = std::to_string(MaxLength);
+                    throw ETextTooLong(u"Text longer than " + std::u16string(limit.begin(), limit.end()) +
+                                       u" characters is not accepted");
+                });
+            },
+            Qt::QueuedConnection);
+        return Invalid;
+    }
+};
+
 EditBox::EditBox(QWidget* parent) : EditBox(QString(), parent) {}
 
-EditBox::EditBox(const QString& initial, QWidget* parent) : QLineEdit(initial, parent) {
-    // No silent cut: the length is checked below, with a report.
+EditBox::EditBox(const QString& initial, QWidget* parent) : QLineEdit(initial, parent), previous_(initial) {
+    // No silent cut: the length is checked by the validator, with a report.
     setMaxLength(std::numeric_limits<int>::max());
-    accepted_ = text();
-    // Connected first, so that it runs before any window's handler of the edit.
+    setValidator(new LengthLimit(this));
+    // Qt signals the edit before the change: connected first, so that the
+    // undo accounting sees the text before the edit.
     connect(this, &QLineEdit::textEdited, this, [this] { Edited(); });
-    // Qt signals the change before the edit: keep the text before it too.
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (text().size() <= MaxLength) {
-            before_ = accepted_;
-            accepted_ = text();
-            acceptedCursor_ = cursorPosition();
-        }
-    });
-    connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
-        if (text() == accepted_) acceptedCursor_ = now;
-    });
+    connect(this, &QLineEdit::textChanged, this, [this] { previous_ = text(); });
 }
 
 void EditBox::Edited() {
-    if (text().size() > MaxLength) {
-        const int cursor = acceptedCursor_;
-        setText(accepted_);  // the text before the edit; also drops the refused edit's undo record
-        setCursorPosition(cursor);
-        undoHeld_ = 0;
-        Application::Instance()->Dispatch([] {
-            const std::string limit = std::to_string(MaxLength);
-            throw ETextTooLong(u"Text longer than " + std::u16string(limit.begin(), limit.end()) +
-                               u" characters is not accepted");
-        });
-        return;
-    }
     // Qt records each removed and each inserted character (a paste over a
     // selection records both, even over equal text): at most both lengths.
-    undoHeld_ += before_.size() + text().size();
+    undoHeld_ += previous_.size() + text().size();
     if (undoHeld_ > UndoBudget) DropUndoHistory();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The single-line edit box of every window. Qt's line edit cuts text at 32,767
 // characters without a word and keeps a per-character undo record of every
-// paste for good; this one takes what is typed or pasted whole, refuses a
-// text longer than MaxLength with a report (the box keeps what it had), and
-// drops its undo history whenever the changes it holds pass a budget.
+// paste for good; this one takes what is typed or pasted whole, refuses an
+// edit that would make the text longer than MaxLength with a report (the box
+// keeps what it had, and no handler sees the refused edit), and drops its
+// undo history whenever the changes it holds pass a budget.
 #include <QLineEdit>
 #include <QString>
 
@@ -31,12 +32,12 @@ public:
     EditBox(const QString& initial, QWidget* parent = nullptr);
 
 private:
+    class LengthLimit;
+
     void Edited();
     void DropUndoHistory();
 
-    QString accepted_;  // the last text within the limit
-    QString before_;    // the text before accepted_
-    int acceptedCursor_ = 0;
+    QString previous_;  // the text before the edit being signalled
     qsizetype undoHeld_ = 0;
 };
 
