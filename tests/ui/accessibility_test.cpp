@@ -61,9 +61,9 @@ QString NameOf(QObject* object) {
 
 // A control by object name; "^NAME" is the container of the control NAME
 // (the HPK5 panel has no name of its own).
-QWidget* Control(QWidget& window, const std::string& spec) {
-    const bool parent = spec.starts_with('^');
-    auto* widget = window.findChild<QWidget*>(QString::fromStdString(parent ? spec.substr(1) : spec));
+QWidget* Control(QWidget& window, const std::string& path) {
+    const bool parent = path.starts_with('^');
+    auto* widget = window.findChild<QWidget*>(QString::fromStdString(parent ? path.substr(1) : path));
     return widget && parent ? widget->parentWidget() : widget;
 }
 
