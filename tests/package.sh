@@ -8,108 +8,78 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-if [ -z "${KX_PACKAGE_INNER:-}" ]; then
-  cpack=$1 build=$(realpath "$2") id=$3
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
+if [ "${1:-}" = --window ]; then
+  # Run by the smoke test while the unpacked program's window shows:
+  # package.sh --window WMCLASS WINDOW
+  wmclass=$2 window=$3
   fail() { echo "FAIL: $*" >&2; exit 1; }
-
-  "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log" >&2; fail "cpack -G DEB"; }
-  debs=("$work"/out/*.deb)
-  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
-  deb=${debs[0]}
-  echo "built $(basename "$deb")"
-
-  # Dependencies read from the binary, not written by hand.
-  depends=$(dpkg-deb -f "$deb" Depends)
-  echo "Depends: $depends"
-  for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6; do
-    grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" || fail "no dependency on $lib"
-  done
-
-  if command -v lintian >/dev/null; then
-    lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
-    echo "lintian: no errors"
+  if command -v xprop >/dev/null; then
+    # WM_CLASS(STRING) = "instance", "class": task bars group by the class.
+    class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= ".*", "\(.*\)"$/\1/p')
+    [ "$class" = "$wmclass" ] || fail "window class '$class', desktop entry's StartupWMClass '$wmclass'"
+    icon=$(xprop -id "$window" _NET_WM_ICON)
+    grep -q '^_NET_WM_ICON(CARDINAL) = ' <<<"$icon" || fail "the window carries no icon"
+    echo "window class $class and icon as the desktop entry expects"
   else
-    echo "lintian missing (Debian package lintian): not run"
+    echo "xprop missing (Debian package x11-utils): window class and icon not checked"
   fi
-
-  root=$work/root
-  dpkg-deb -x "$deb" "$root"
-  outside=$(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
-  [ -z "$outside" ] || fail "files outside /usr: $outside"
-  for file in \
-      usr/bin/KestrixCalcs \
-      "usr/share/applications/$id.desktop" \
-      "usr/share/icons/hicolor/scalable/apps/$id.svg" \
-      "usr/share/icons/hicolor/16x16/apps/$id.png" \
-      "usr/share/icons/hicolor/48x48/apps/$id.png" \
-      "usr/share/icons/hicolor/256x256/apps/$id.png" \
-      "usr/share/metainfo/$id.metainfo.xml" \
-      usr/share/man/man1/KestrixCalcs.1.gz \
-      usr/share/doc/kestrix-calculations/copyright; do
-    [ -f "$root/$file" ] || fail "missing /$file"
-  done
-  [ -x "$root/usr/bin/KestrixCalcs" ] || fail "/usr/bin/KestrixCalcs is not executable"
-
-  desktop=$root/usr/share/applications/$id.desktop
-  entry() { sed -n "s/^$1=//p" "$desktop"; }
-  [ "$(entry Exec)" = KestrixCalcs ] || fail "desktop entry runs '$(entry Exec)'"
-  [ "$(entry Icon)" = "$id" ] || fail "desktop entry shows icon '$(entry Icon)'"
-  metainfo=$root/usr/share/metainfo/$id.metainfo.xml
-  grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id is not $id"
-  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo launches another entry"
-  if command -v desktop-file-validate >/dev/null && command -v appstreamcli >/dev/null; then
-    bash "$top/dist/validate.sh" "$desktop" "$metainfo" || fail "the installed desktop entry or metainfo does not validate"
-  fi
-  echo "files in place"
-
-  command -v xvfb-run >/dev/null || fail "xvfb-run missing (Debian package xvfb)"
-  KX_PACKAGE_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
-    bash "$0" "$root/usr/bin/KestrixCalcs" "$(entry StartupWMClass)" "$id"
-  exit
+  exit 0
 fi
 
-# Inside Xvfb: the unpacked program in a real window.
-program=$1 wmclass=$2 id=$3
+cpack=$1 build=$(realpath "$2") id=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-xwindow=$top/tools/xwindow.py
-title="Kestrix Calculations"
-# Not the Wayland preference: this is an X server alone.
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-window=""
-for _ in $(seq 1 200); do
-  window=$(python3 "$xwindow" find "$title")
-  [ -n "$window" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "the unpacked program ended before showing its window"
-  sleep 0.1
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack -G DEB"; }
+debs=("$work"/out/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
+deb=${debs[0]}
+echo "built $(basename "$deb")"
+
+# Dependencies read from the binary, not written by hand.
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6; do
+  grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" || fail "no dependency on $lib"
 done
-[ -n "$window" ] || fail "no visible window titled \"$title\""
-echo "window $window titled \"$title\" is visible"
 
-if command -v xprop >/dev/null; then
-  # WM_CLASS(STRING) = "instance", "class": task bars group by the class.
-  class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*= ".*", "\(.*\)"$/\1/p')
-  [ "$class" = "$wmclass" ] || fail "window class '$class', desktop entry's StartupWMClass '$wmclass'"
-  icon=$(xprop -id "$window" _NET_WM_ICON)
-  grep -q '^_NET_WM_ICON(CARDINAL) = ' <<<"$icon" || fail "the window carries no icon"
-  echo "window class $class and icon as the desktop entry expects"
+if command -v lintian >/dev/null; then
+  lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
+  echo "lintian: no errors"
 else
-  echo "xprop missing (Debian package x11-utils): window class and icon not checked"
+  echo "lintian missing (Debian package lintian): not run"
 fi
 
-python3 "$xwindow" close "$window"
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+outside=$(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
+[ -z "$outside" ] || fail "files outside /usr: $outside"
+for file in \
+    usr/bin/KestrixCalcs \
+    "usr/share/applications/$id.desktop" \
+    "usr/share/icons/hicolor/scalable/apps/$id.svg" \
+    "usr/share/icons/hicolor/16x16/apps/$id.png" \
+    "usr/share/icons/hicolor/48x48/apps/$id.png" \
+    "usr/share/icons/hicolor/256x256/apps/$id.png" \
+    "usr/share/metainfo/$id.metainfo.xml" \
+    usr/share/man/man1/KestrixCalcs.1.gz \
+    usr/share/doc/kestrix-calculations/copyright; do
+  [ -f "$root/$file" ] || fail "missing /$file"
 done
-kill -0 "$pid" 2>/dev/null && fail "the program is still running after its window was closed"
-trap - EXIT
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "exit code $status"
-echo "closed; exit code 0"
+[ -x "$root/usr/bin/KestrixCalcs" ] || fail "/usr/bin/KestrixCalcs is not executable"
+
+desktop=$root/usr/share/applications/$id.desktop
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(entry Exec)" = KestrixCalcs ] || fail "desktop entry runs '$(entry Exec)'"
+[ "$(entry Icon)" = "$id" ] || fail "desktop entry shows icon '$(entry Icon)'"
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id is not $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo launches another entry"
+if command -v desktop-file-validate >/dev/null && command -v appstreamcli >/dev/null; then
+  bash "$top/dist/validate.sh" "$desktop" "$metainfo" || fail "the installed desktop entry or metainfo does not validate"
+fi
+echo "files in place"
+
+bash "$top/tests/smoke.sh" "$root/usr/bin/KestrixCalcs" bash "$0" --window "$(entry StartupWMClass)"

@@ -2,19 +2,23 @@
 # The real program in a real X window: it shows a window titled
 # "Kestrix Calculations", and a close request from the window's close button
 # (WM_DELETE_WINDOW) ends it with exit code 0.
-# Usage: smoke.sh PROGRAM
+# Usage: smoke.sh PROGRAM [CHECK...]
+# CHECK, when given, is a command run with the window's id appended while the
+# window shows; the test fails when it fails.
 set -euo pipefail
 program=$(realpath "$1")
+shift
 if [ -z "${KX_SMOKE_INNER:-}" ]; then
   command -v xvfb-run >/dev/null || { echo "xvfb-run missing (Debian package xvfb)" >&2; exit 1; }
-  exec env KX_SMOKE_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$program"
+  exec env KX_SMOKE_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$program" "$@"
 fi
 
 command -v python3 >/dev/null || { echo "python3 missing (Debian package python3)" >&2; exit 1; }
 xwindow=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tools/xwindow.py
 
 title="Kestrix Calculations"
-"$program" &
+# This is an X server alone: not the preference for X11 under Wayland.
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
@@ -27,6 +31,9 @@ for _ in $(seq 1 200); do
 done
 [ -n "$window" ] || { echo "FAIL: no visible window titled \"$title\"" >&2; exit 1; }
 echo "window $window titled \"$title\" is visible"
+if [ $# -gt 0 ]; then
+  "$@" "$window" || { echo "FAIL: $*" >&2; exit 1; }
+fi
 
 # There is no window manager under Xvfb: send the close button's request
 # ourselves, as a window manager would.
