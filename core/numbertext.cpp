@@ -316,14 +316,16 @@ namespace {
 EighteenDigits DecimalDigits(Extended x) { return Digits(x); }
 
 std::u16string FloatToStr(Extended value, const TFormatSettings& format) {
-    const char16_t s = format.DecimalSeparator;
     if (value.IsNaN()) return u"NAN";
     const bool negative = value.Negative() && !value.IsZero();
     const Extended magnitude = value.Abs();
     if (magnitude.IsInfinite()) return negative ? u"-INF" : u"INF";
     if (magnitude < Extended::MinNormal()) return u"0";
 
-    const EighteenDigits d = Digits(magnitude);
+    return LayoutDigits(negative, Digits(magnitude), format.DecimalSeparator);
+}
+
+std::u16string LayoutDigits(bool negative, EighteenDigits d, char16_t s) {
     // Fifteen digits: a 16th digit of 5 or more rounds away from zero.
     std::uint64_t digits = d.Digits / 1000;
     int e = d.Exponent;
@@ -373,5 +375,4 @@ std::u16string FloatToStr(Extended value, const TFormatSettings& format) {
     }
     return std::u16string(out, o);
 }
-
 }  // namespace kx

@@ -55,6 +55,13 @@ struct EighteenDigits {
 };
 EighteenDigits DecimalDigits(Extended magnitude);
 
+// The general format's text for a nonzero magnitude's eighteen digits: the
+// first fifteen, a 16th digit of 5 or more rounding away from zero, trailing
+// zeros dropped; plain when 10^-4 <= magnitude < 10^15, else with an
+// exponent. No arithmetic on the value: FloatToStr's layout, whatever found
+// the digits.
+std::u16string LayoutDigits(bool negative, EighteenDigits digits, char16_t separator);
+
 // magnitude * 10^power (|power| < 5120) by the three-step rule: multiply or
 // divide by 10^(m mod 32), 10^(32 * ((m div 32) mod 16)), 10^(512 * (m div 512)),
 // each power correctly rounded, each step rounded.
