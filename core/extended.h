@@ -5,11 +5,15 @@
 // to nearest with ties to even, with gradual underflow and infinity on
 // overflow, so the digits are the same on every processor and no hardware
 // floating-point state is read or changed.
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <compare>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
+
+#include "core/wide.h"
 
 // Where long double is this very format (x86 with GCC or Clang), values
 // convert to and from it exactly.
@@ -29,6 +33,11 @@ public:
 
     // Exactly the value of d: every double is an extended value.
     constexpr Extended(double d) noexcept : Extended(FromDouble(d)) {}  // NOLINT: widening, exact
+    // An integer would go through double and lose bits past 53 (2^64 - 59
+    // would become 2^64): whole numbers come in through FromInteger.
+    template <class Integer>
+        requires std::is_integral_v<Integer>
+    Extended(Integer) = delete;
 
     // The value with this encoding: the sign in bit 15 of signExponent, the
     // biased exponent in bits 0-14. Takes only encodings the format defines:
@@ -78,6 +87,20 @@ public:
     static constexpr Extended QuietNaN() noexcept { return FromBits(kMaxExponent, 0xC000000000000000u); }
     static constexpr Extended Max() noexcept { return FromBits(kMaxExponent - 1, ~std::uint64_t{0}); }
     static constexpr Extended MinNormal() noexcept { return FromBits(1, kIntegerBit); }
+
+    // A finite non-zero magnitude as significand * 2^(exponent - kBias - 63),
+    // both whole, the significand's top bit set: a subnormal is normalised
+    // and gets an exponent below 1.
+    struct Unpacked {
+        int exponent;
+        std::uint64_t significand;
+    };
+    constexpr Unpacked Unpack() const noexcept {
+        const int e = BiasedExponent();
+        if (e != 0) return {e, significand_};
+        const int zeros = std::countl_zero(significand_);
+        return {1 - zeros, significand_ << zeros};
+    }
 
     constexpr std::uint16_t SignExponent() const noexcept { return signExponent_; }
     constexpr std::uint64_t Significand() const noexcept { return significand_; }
@@ -142,9 +165,72 @@ private:
     std::uint16_t signExponent_ = 0;
 };
 
+namespace detail {
+
+constexpr std::uint64_t kHalf = 0x8000000000000000u;  // the top bit of the bits below a significand
+
+// Round to nearest, ties to even: whether kept goes up by one unit, given the
+// bits cut off below it (rest; its top bit weighs half a unit). The answer is
+// the carry out of one addition, so no branch depends on the value.
+constexpr bool RoundsUp(std::uint64_t kept, std::uint64_t rest) noexcept {
+    const std::uint64_t sum = rest + (kHalf - 1 + (kept & 1));
+    return sum < rest;
+}
+
+// A 64-bit significand whose sum carried out of the top (2^64 + sum): one
+// bit more before the point. The bit shifted out joins rest, and rest keeps
+// whether anything below it was set.
+constexpr void Renormalize(std::uint64_t& sum, std::uint64_t& rest, int& exponent) noexcept {
+    rest = (sum << 63) | (rest >> 1) | (rest & 1);
+    sum = (sum >> 1) | Extended::kIntegerBit;
+    ++exponent;
+}
+
+// sum (top bit set) rounded by rest, nearest even; rounding up from all ones
+// gives 2^63 at the next exponent.
+constexpr std::uint64_t Round(std::uint64_t sum, std::uint64_t rest, int& exponent) noexcept {
+    const std::uint64_t rounded = sum + RoundsUp(sum, rest);
+    const bool carry = rounded < sum;
+    exponent += carry;
+    return rounded | static_cast<std::uint64_t>(carry) << 63;
+}
+
+Extended AccumulateDigitGeneral(Extended n, unsigned digit) noexcept;
+
+}  // namespace detail
+
 // One digit taken into a whole number: n * 10, rounded, then + digit,
 // rounded. n is not negative; digit is 0 to 9.
-Extended AccumulateDigit(Extended n, unsigned digit) noexcept;
+//
+// Inline, and without a branch that the digits decide, for the values a long
+// digit run passes through (2^60 on): that loop is most of a long parse.
+inline Extended AccumulateDigit(Extended n, unsigned digit) noexcept {
+    const int e = n.BiasedExponent();
+    if (e < Extended::kBias + 60 || e >= Extended::kMaxExponent - 8) [[unlikely]]
+        return detail::AccumulateDigitGeneral(n, digit);
+    // n * 10: the significand times ten has 3 or 4 bits above the low word
+    // (5 to 9), which become the exponent's increase.
+    const wide::U128 p = wide::Multiply(n.Significand(), 10);
+    const int width = 3 + static_cast<int>(p.hi >> 3);
+    std::uint64_t significand = (p.hi << (64 - width)) | (p.lo >> width);
+    // Rounding up never carries out of the top: all ones in the top 64 bits
+    // of ten times a significand m would need 2^67 - 8 <= 10m < 2^67 (10m
+    // below 2^68 - 16 always), where the only multiple of ten is 2^67 - 8,
+    // which is exact.
+    significand += detail::RoundsUp(significand, p.lo << (64 - width));
+    int exponent = e + width;
+    // + digit. One unit of n * 10 is 2^spacing, spacing >= 0, since n * 10 is
+    // at least 2^63; from spacing 5 on the digit is below half a unit and
+    // changes nothing, as the shifts below give without a test.
+    const int spacing = std::min(exponent - Extended::kBias - 63, 63);
+    const std::uint64_t d = digit;
+    std::uint64_t rest = (d << 1) << (63 - spacing);  // the digit's bits below a unit
+    std::uint64_t sum = significand + (d >> spacing);
+    if (sum < significand) [[unlikely]]
+        detail::Renormalize(sum, rest, exponent);
+    sum = detail::Round(sum, rest, exponent);
+    return Extended::FromBits(static_cast<std::uint16_t>(exponent), sum);
+}
 
 // 0 <= y < 2^64 rounded to a whole number, ties to even.
 std::uint64_t RoundToInteger(Extended y) noexcept;

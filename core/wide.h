@@ -59,7 +59,10 @@ constexpr std::uint64_t Divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t
 
 }  // namespace portable
 
-#if defined(__SIZEOF_INT128__)
+// Clang for the Microsoft toolchain (clang-cl) has __int128 too, but its
+// divide calls __udivti3, which the Microsoft runtime does not supply: with
+// _MSC_VER the divide is the intrinsic or the portable one.
+#if defined(__SIZEOF_INT128__) && !defined(_MSC_VER)
 
 inline U128 Multiply(std::uint64_t a, std::uint64_t b) noexcept {
     const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
@@ -71,6 +74,17 @@ inline std::uint64_t Divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d,
     const auto q = static_cast<std::uint64_t>(n / d);
     remainder = lo - q * d;  // modulo 2^64
     return q;
+}
+
+#elif defined(__SIZEOF_INT128__)  // clang-cl
+
+inline U128 Multiply(std::uint64_t a, std::uint64_t b) noexcept {
+    const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
+    return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
+}
+
+inline std::uint64_t Divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t& remainder) noexcept {
+    return portable::Divide(hi, lo, d, remainder);
 }
 
 #elif defined(_MSC_VER) && defined(_M_X64)

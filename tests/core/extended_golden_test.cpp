@@ -7,12 +7,18 @@
 #include <bit>
 #include <cstdio>
 #include <functional>
+#include <type_traits>
 
 #include "core/numbertext.h"
 #include "tests/core/extended_operands.h"
 
 namespace kx::operands {
 namespace {
+
+// Whole numbers come in through FromInteger only: through double they would
+// lose the bits past 53 (2^64 - 59 would become 2^64).
+static_assert(!std::is_constructible_v<Extended, std::uint64_t> && !std::is_constructible_v<Extended, int> &&
+              !std::is_convertible_v<long long, Extended> && std::is_convertible_v<double, Extended>);
 
 class Fold {
 public:
