@@ -13,8 +13,6 @@
 #include <cstring>
 #include <type_traits>
 
-#include "core/wide.h"
-
 // Where long double is this very format (x86 with GCC or Clang), values
 // convert to and from it exactly.
 #if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384 && (defined(__x86_64__) || defined(__i386__))
@@ -197,6 +195,32 @@ constexpr std::uint64_t Round(std::uint64_t sum, std::uint64_t rest, int& expone
 
 Extended AccumulateDigitGeneral(Extended n, unsigned digit) noexcept;
 
+// Where the inline digit step applies: 2^60 <= n (so that n * 10 is at
+// least 2^63 and one unit of it at least 1) and far enough below the top of
+// the range that no step overflows.
+constexpr bool InDigitRange(int biasedExponent) noexcept {
+    return biasedExponent >= Extended::kBias + 60 && biasedExponent < Extended::kMaxExponent - 8;
+}
+
+// n * 10 rounded, for n in the digit range, on n's significand s: 10s / 8 =
+// s + s / 4, so u = s + floor(s / 4) with the quarter s mod 4 left over.
+// When u carries out of 64 bits, ten times s has 4 bits above the low word
+// instead of 3 and the kept bits are u / 2. Both forms are made and one is
+// chosen, so nothing waits for a branch; adds and shifts only, which is
+// quicker than the multiply.
+constexpr void TimesTen(int& exponent, std::uint64_t& significand) noexcept {
+    const std::uint64_t s = significand;
+    const std::uint64_t u = s + (s >> 2);
+    const bool four = u < s;
+    const std::uint64_t kept = four ? (u >> 1) | Extended::kIntegerBit : u;
+    const std::uint64_t rest = four ? (u << 63) | ((s & 3) << 61) : (s & 3) << 62;
+    // Rounding up never carries out of the top: all ones in the top 64 bits
+    // of 10s would need 2^67 - 8 <= 10s < 2^67 (10s stays below 2^68 - 16),
+    // where the only multiple of ten is 2^67 - 8, which is exact.
+    significand = kept + RoundsUp(kept, rest);
+    exponent += 3 + four;
+}
+
 }  // namespace detail
 
 // One digit taken into a whole number: n * 10, rounded, then + digit,
@@ -205,23 +229,14 @@ Extended AccumulateDigitGeneral(Extended n, unsigned digit) noexcept;
 // Inline, and without a branch that the digits decide, for the values a long
 // digit run passes through (2^60 on): that loop is most of a long parse.
 inline Extended AccumulateDigit(Extended n, unsigned digit) noexcept {
-    const int e = n.BiasedExponent();
-    if (e < Extended::kBias + 60 || e >= Extended::kMaxExponent - 8) [[unlikely]]
+    int exponent = n.BiasedExponent();
+    if (!detail::InDigitRange(exponent)) [[unlikely]]
         return detail::AccumulateDigitGeneral(n, digit);
-    // n * 10: the significand times ten has 3 or 4 bits above the low word
-    // (5 to 9), which become the exponent's increase.
-    const wide::U128 p = wide::Multiply(n.Significand(), 10);
-    const int width = 3 + static_cast<int>(p.hi >> 3);
-    std::uint64_t significand = (p.hi << (64 - width)) | (p.lo >> width);
-    // Rounding up never carries out of the top: all ones in the top 64 bits
-    // of ten times a significand m would need 2^67 - 8 <= 10m < 2^67 (10m
-    // below 2^68 - 16 always), where the only multiple of ten is 2^67 - 8,
-    // which is exact.
-    significand += detail::RoundsUp(significand, p.lo << (64 - width));
-    int exponent = e + width;
-    // + digit. One unit of n * 10 is 2^spacing, spacing >= 0, since n * 10 is
-    // at least 2^63; from spacing 5 on the digit is below half a unit and
-    // changes nothing, as the shifts below give without a test.
+    std::uint64_t significand = n.Significand();
+    detail::TimesTen(exponent, significand);
+    // + digit. One unit of n * 10 is 2^spacing, spacing >= 0; from spacing 5
+    // on the digit is below half a unit and changes nothing, as the shifts
+    // below give without a test.
     const int spacing = std::min(exponent - Extended::kBias - 63, 63);
     const std::uint64_t d = digit;
     std::uint64_t rest = (d << 1) << (63 - spacing);  // the digit's bits below a unit
@@ -230,6 +245,19 @@ inline Extended AccumulateDigit(Extended n, unsigned digit) noexcept {
         detail::Renormalize(sum, rest, exponent);
     sum = detail::Round(sum, rest, exponent);
     return Extended::FromBits(static_cast<std::uint16_t>(exponent), sum);
+}
+
+// AccumulateDigit(n, digit) for an n from 2^65 on, where no digit changes
+// the result (one unit of n * 10 is at least 32, so a digit is below half of
+// it): n * 10, rounded. What a long digit run costs per digit once past its
+// first twenty or so.
+inline Extended AccumulateLostDigit(Extended n) noexcept {
+    int exponent = n.BiasedExponent();
+    if (!detail::InDigitRange(exponent)) [[unlikely]]
+        return detail::AccumulateDigitGeneral(n, 0);
+    std::uint64_t significand = n.Significand();
+    detail::TimesTen(exponent, significand);
+    return Extended::FromBits(static_cast<std::uint16_t>(exponent), significand);
 }
 
 // 0 <= y < 2^64 rounded to a whole number, ties to even.

@@ -120,6 +120,54 @@ namespace {
     throw EConvertError(std::move(message));
 }
 
+// The whole number N that all the digits of a text make, N * 10 + digit for
+// each, in three stages: whole-number arithmetic while that is exact (below
+// 2^64); then the extended digit step; and from 2^65 on, where no digit can
+// change N any more, only the multiplication by ten. Each stage ends for good.
+class DigitRun {
+public:
+    // Takes the digits from p on; returns where they end. The state lives in
+    // locals while it runs, so that it stays in registers.
+    [[gnu::always_inline]] const char16_t* Take(const char16_t* p, const char16_t* end) noexcept {
+        Stage stage = stage_;
+        std::uint64_t whole = whole_;
+        Extended n = n_;
+        if (stage == kWhole) {
+            for (; p != end && IsDigit(*p); ++p) {
+                if (whole > (UINT64_MAX - 9) / 10) {
+                    n = Extended::FromInteger(whole);
+                    stage = kExtended;
+                    break;
+                }
+                whole = whole * 10 + (*p - u'0');
+            }
+        }
+        if (stage == kExtended) {
+            for (; p != end && IsDigit(*p); ++p) {
+                if (n.BiasedExponent() >= Extended::kBias + 65) {
+                    stage = kLost;
+                    break;
+                }
+                n = AccumulateDigit(n, *p - u'0');
+            }
+        }
+        if (stage == kLost)
+            for (; p != end && IsDigit(*p); ++p) n = AccumulateLostDigit(n);
+        stage_ = stage;
+        whole_ = whole;
+        n_ = n;
+        return p;
+    }
+
+    Extended Value() const noexcept { return stage_ == kWhole ? Extended::FromInteger(whole_) : n_; }
+
+private:
+    enum Stage { kWhole, kExtended, kLost };
+    Stage stage_ = kWhole;
+    std::uint64_t whole_ = 0;
+    Extended n_;
+};
+
 bool ParseNumber(std::u16string_view text, char16_t separator, Extended& value) noexcept {
     const char16_t* p = text.data();
     const char16_t* const end = p + text.size();
@@ -127,29 +175,18 @@ bool ParseNumber(std::u16string_view text, char16_t separator, Extended& value) 
     bool negative = false;
     if (p != end && (*p == u'+' || *p == u'-')) negative = *p++ == u'-';
 
-    // N * 10 + digit is exact while N stays below 2^64, so whole-number
-    // arithmetic gives the same N faster; extended takes over after that.
-    std::uint64_t whole = 0;
-    Extended n;
-    bool big = false, any = false;
+    DigitRun n;
+    const char16_t* const digits = p;
+    p = n.Take(p, end);
+    bool any = p != digits;
     long fractionDigits = 0;
-    auto take = [&](char16_t c) {
-        const unsigned digit = c - u'0';
-        if (!big && whole <= (UINT64_MAX - 9) / 10) {
-            whole = whole * 10 + digit;
-        } else {
-            if (!big) n = Extended::FromInteger(whole), big = true;
-            n = AccumulateDigit(n, digit);
-        }
-    };
-    for (; p != end && IsDigit(*p); ++p, any = true) take(*p);
     if (p != end && *p == separator) {
-        ++p;
+        const char16_t* const fraction = ++p;
         any = true;
-        for (; p != end && IsDigit(*p); ++p, ++fractionDigits) take(*p);
+        p = n.Take(p, end);
+        fractionDigits = p - fraction;
     }
     if (!any) return false;
-    if (!big) n = Extended::FromInteger(whole);
 
     int exponent = 0;
     if (p != end && (*p == u'E' || *p == u'e')) {
@@ -164,9 +201,10 @@ bool ParseNumber(std::u16string_view text, char16_t separator, Extended& value) 
     if (p != end) return false;
 
     // Overflow shows as an infinity.
-    if (!n.IsFinite()) return false;
+    const Extended whole = n.Value();
+    if (!whole.IsFinite()) return false;
     const long k = exponent - fractionDigits;
-    const Extended v = k <= -kScaleLimit ? Extended() : Scale(n, static_cast<int>(k));
+    const Extended v = k <= -kScaleLimit ? Extended() : Scale(whole, static_cast<int>(k));
     if (!v.IsFinite()) return false;
     value = negative ? -v : v;
     return true;
