@@ -70,10 +70,20 @@ inline U128 Multiply(std::uint64_t a, std::uint64_t b) noexcept {
 }
 
 inline std::uint64_t Divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t& remainder) noexcept {
+#if defined(__x86_64__)
+    // The processor's 128 / 64 divide, one instruction (hi < d, so the
+    // quotient fits): the compiler cannot know that and calls its general
+    // 128-bit division routine, which takes several times as long.
+    std::uint64_t q, r;
+    __asm__("divq %[d]" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), [d] "r"(d) : "cc");
+    remainder = r;
+    return q;
+#else
     const unsigned __int128 n = static_cast<unsigned __int128>(hi) << 64 | lo;
     const auto q = static_cast<std::uint64_t>(n / d);
     remainder = lo - q * d;  // modulo 2^64
     return q;
+#endif
 }
 
 #elif defined(__SIZEOF_INT128__)  // clang-cl
