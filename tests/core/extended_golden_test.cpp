@@ -81,5 +81,22 @@ TEST(ExtendedGolden, EveryOperationGivesTheX87Bits) {
     }
 }
 
+// The parse drops the digit step's addition from 2^65 on, where no digit
+// can change the result; the digit stream above reaches that range only now
+// and then, so here every digit on the values there, up to the top of the range.
+TEST(ExtendedGolden, NoDigitCountsFrom2To65) {
+    Random r(20261216);
+    for (int i = 0; i < 20000; ++i) {
+        const auto exponent = static_cast<std::uint16_t>(r.Between(Extended::kBias + 65, Extended::kMaxExponent - 1));
+        const Extended n = Extended::FromBits(exponent, Significand(r));
+        const Extended lost = AccumulateLostDigit(n);
+        for (unsigned digit = 0; digit <= 9; ++digit) {
+            const Extended step = AccumulateDigit(n, digit);
+            ASSERT_TRUE(step.SignExponent() == lost.SignExponent() && step.Significand() == lost.Significand())
+                << std::hex << n.SignExponent() << ":" << n.Significand() << " digit " << digit;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kx::operands
