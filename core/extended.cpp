@@ -96,7 +96,12 @@ Extended operator*(Extended a, Extended b) noexcept {
     return RoundAndPack(negative, exponent, p.hi, p.lo);
 }
 
-Extended operator/(Extended a, Extended b) noexcept {
+namespace {
+
+// a / b with divide(hi, lo, d, remainder) giving (hi * 2^64 + lo) / d for
+// b's significand d, hi below it.
+template <class Divide>
+[[gnu::always_inline]] inline Extended Quotient(Extended a, Extended b, Divide divide) noexcept {
     const bool negative = a.Negative() != b.Negative();
     if (!a.IsFinite() || !b.IsFinite()) [[unlikely]] {
         if (a.IsNaN()) return Quiet(a);
@@ -111,14 +116,13 @@ Extended operator/(Extended a, Extended b) noexcept {
     }
     if (a.IsZero()) return Extended::FromBits(SignBit(negative), 0);
     const Unpacked x = a.Unpack(), y = b.Unpack();
-    int exponent = x.exponent - y.exponent + Extended::kBias;
-    std::uint64_t remainder, quotient;
-    if (x.significand < y.significand) {
-        quotient = wide::Divide(x.significand, 0, y.significand, remainder);
-        --exponent;
-    } else {
-        quotient = wide::Divide(x.significand >> 1, x.significand << 63, y.significand, remainder);
-    }
+    // The dividend x * 2^64 when x < y, else x * 2^63 and one more in the
+    // exponent, so that the quotient has 64 bits; chosen without a branch.
+    const bool atLeast = x.significand >= y.significand;
+    const int exponent = x.exponent - y.exponent + Extended::kBias - !atLeast;
+    std::uint64_t remainder;
+    const std::uint64_t quotient = divide(x.significand >> atLeast,
+                                          (x.significand << 63) & (std::uint64_t{0} - atLeast), y.significand, remainder);
     // The bits after the quotient only as far as rounding needs them: more
     // or less than half a unit, or nothing. Never exactly half: that would
     // make 2 * dividend = (2 * quotient + 1) * divisor, where the dividend
@@ -127,6 +131,20 @@ Extended operator/(Extended a, Extended b) noexcept {
     const std::uint64_t extra = static_cast<std::uint64_t>(remainder != 0) << 62 |
                                 static_cast<std::uint64_t>(remainder > y.significand - remainder) << 63;
     return RoundAndPack(negative, exponent, quotient, extra);
+}
+
+}  // namespace
+
+Extended operator/(Extended a, Extended b) noexcept {
+    return Quotient(a, b, [](std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t& remainder) {
+        return wide::Divide(hi, lo, d, remainder);
+    });
+}
+
+Extended DivideByKnown(Extended a, Extended b, std::uint64_t reciprocal) noexcept {
+    return Quotient(a, b, [reciprocal](std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t& remainder) {
+        return wide::DivideByReciprocal(hi, lo, d, reciprocal, remainder);
+    });
 }
 
 double Extended::ToDouble() const noexcept {

@@ -140,6 +140,10 @@ public:
 #endif
 
     friend Extended operator*(Extended a, Extended b) noexcept;
+    // a / b for a normal b whose significand's reciprocal is known beforehand
+    // (wide::Reciprocal), as for the powers of ten: the same result as a / b,
+    // with two multiplications in place of the divide.
+    friend Extended DivideByKnown(Extended a, Extended b, std::uint64_t reciprocal) noexcept;
     friend Extended operator/(Extended a, Extended b) noexcept;
     Extended& operator*=(Extended b) noexcept { return *this = *this * b; }
     Extended& operator/=(Extended b) noexcept { return *this = *this / b; }

@@ -11,6 +11,18 @@ namespace kx {
 namespace {
 #include "core/powers_of_ten.inc"
 
+// The reciprocals of the powers' significands, for dividing by them with
+// multiplications (wide::DivideByReciprocal); made while compiling.
+template <std::size_t N>
+constexpr std::array<std::uint64_t, N> Reciprocals(const Extended (&powers)[N]) {
+    std::array<std::uint64_t, N> r{};
+    for (std::size_t i = 0; i < N; ++i) r[i] = wide::Reciprocal(powers[i].Significand());
+    return r;
+}
+constexpr auto kReciprocals1 = Reciprocals(kPowersOfTen1);
+constexpr auto kReciprocals32 = Reciprocals(kPowersOfTen32);
+constexpr auto kReciprocals512 = Reciprocals(kPowersOfTen512);
+
 // Below 10^-5120 every parsed value is zero: the three steps cannot reach it.
 constexpr long kScaleLimit = 5120;
 
@@ -104,9 +116,9 @@ namespace {
         if (middle) v = v * kPowersOfTen32[middle];
         if (high) v = v * kPowersOfTen512[high];
     } else {
-        if (low) v = v / kPowersOfTen1[low];
-        if (middle) v = v / kPowersOfTen32[middle];
-        if (high) v = v / kPowersOfTen512[high];
+        if (low) v = DivideByKnown(v, kPowersOfTen1[low], kReciprocals1[low]);
+        if (middle) v = DivideByKnown(v, kPowersOfTen32[middle], kReciprocals32[middle]);
+        if (high) v = DivideByKnown(v, kPowersOfTen512[high], kReciprocals512[high]);
     }
     return v;
 }

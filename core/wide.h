@@ -127,4 +127,32 @@ inline std::uint64_t Divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d,
 
 #endif
 
+// What DivideByReciprocal needs for a divisor d >= 2^63:
+// floor((2^128 - 1) / d) - 2^64.
+constexpr std::uint64_t Reciprocal(std::uint64_t d) noexcept {
+    std::uint64_t remainder = 0;
+    return portable::Divide(~d, ~std::uint64_t{0}, d, remainder);
+}
+
+// (hi * 2^64 + lo) / d for hi < d and d >= 2^63 with v = Reciprocal(d): two
+// multiplications and a correction in place of a divide (Moeller and
+// Granlund, "Improved division by invariant integers", 2011, algorithm 4).
+// The first correction, taken about as often as not, is made with a mask.
+inline std::uint64_t DivideByReciprocal(std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t v,
+                                        std::uint64_t& remainder) noexcept {
+    const U128 p = Multiply(v, hi);
+    const std::uint64_t q0 = p.lo + lo;
+    std::uint64_t q1 = p.hi + hi + (q0 < p.lo) + 1;
+    std::uint64_t r = lo - q1 * d;  // modulo 2^64
+    const std::uint64_t mask = std::uint64_t{0} - (r > q0);
+    q1 += mask;
+    r += mask & d;
+    if (r >= d) [[unlikely]] {
+        ++q1;
+        r -= d;
+    }
+    remainder = r;
+    return q1;
+}
+
 }  // namespace kx::wide
