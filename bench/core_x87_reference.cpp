@@ -1,5 +1,5 @@
 // A frozen copy of the number code as it was on the x87, for the benchmark
-// only (see the header); not part of the program.
+// and the fuzzers (see the header); not part of the program.
 #include "bench/core_x87_reference.h"
 
 #if KX_X87_LONG_DOUBLE
@@ -243,6 +243,25 @@ private:
 
 bool IsDigit(char16_t c) noexcept { return c >= u'0' && c <= u'9'; }
 
+// Writes the fifteen digits of 10^14 <= v < 10^15, two at a time from a
+// table and in two independent halves: one long chain of divisions by ten
+// was most of the formatting time.
+void WriteFifteenDigits(std::uint64_t v, char16_t* out) noexcept {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    auto pair = [&](unsigned r, char16_t* at) {
+        at[0] = static_cast<char16_t>(kPairs[2 * r]);
+        at[1] = static_cast<char16_t>(kPairs[2 * r + 1]);
+    };
+    auto high = static_cast<std::uint32_t>(v / 100000000u);  // 7 digits
+    auto low = static_cast<std::uint32_t>(v % 100000000u);   // 8 digits
+    for (int i = 3; i >= 0; --i, low /= 100) pair(low % 100, out + 7 + 2 * i);
+    for (int i = 2; i >= 0; --i, high /= 100) pair(high % 100, out + 1 + 2 * i);
+    out[0] = static_cast<char16_t>(u'0' + high);
+}
+
 // Rounds 0 <= y < 2^63 to a whole number, ties to even: from 2^63 on the
 // spacing of extended values is 1. Quicker than frndint.
 Extended RoundToWhole(Extended y) noexcept {
@@ -436,7 +455,55 @@ std::u16string FormatNumber(Extended value, char16_t s) {
     if (magnitude > std::numeric_limits<Extended>::max()) return negative ? u"-INF" : u"INF";
     if (magnitude < std::numeric_limits<Extended>::min()) return u"0";
 
-    return LayoutDigits(negative, Digits(magnitude), s);
+    const EighteenDigits d = Digits(magnitude);
+    // Fifteen digits: a 16th digit of 5 or more rounds away from zero.
+    std::uint64_t digits = d.Digits / 1000;
+    int e = d.Exponent;
+    if ((d.Digits / 100) % 10 >= 5) ++digits;
+    if (digits == 1000000000000000u) {  // the carry ran out of the first digit
+        digits = 100000000000000u;
+        ++e;
+    }
+    char16_t text[15];
+    WriteFifteenDigits(digits, text);
+    int n = 15;
+    while (text[n - 1] == u'0') --n;
+
+    char16_t out[32];
+    int o = 0;
+    if (negative) out[o++] = u'-';
+    if (e > 15 || e < -3) {
+        out[o++] = text[0];
+        if (n > 1) {
+            out[o++] = s;
+            for (int i = 1; i < n; ++i) out[o++] = text[i];
+        }
+        out[o++] = u'E';
+        int x = e - 1;
+        if (x < 0) {
+            out[o++] = u'-';
+            x = -x;
+        }
+        char16_t exp[6];
+        int k = 0;
+        do {
+            exp[k++] = static_cast<char16_t>(u'0' + x % 10);
+            x /= 10;
+        } while (x);
+        while (k) out[o++] = exp[--k];
+    } else if (e <= 0) {
+        out[o++] = u'0';
+        out[o++] = s;
+        for (int i = 0; i < -e; ++i) out[o++] = u'0';
+        for (int i = 0; i < n; ++i) out[o++] = text[i];
+    } else {
+        for (int i = 0; i < e; ++i) out[o++] = i < n ? text[i] : u'0';
+        if (n > e) {
+            out[o++] = s;
+            for (int i = e; i < n; ++i) out[o++] = text[i];
+        }
+    }
+    return std::u16string(out, o);
 }
 
 ConversionResult ConvertUnits(UnitTable table, std::u16string_view text, int from, int to,

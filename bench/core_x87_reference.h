@@ -1,6 +1,8 @@
-// The arithmetic as it was before the extended value became a type of its
-// own: x87 long double under a saved and restored floating-point state. Kept
-// only to measure the new code against; results are the same digits.
+// The number code as it was before the extended value became a type of its
+// own: x87 long double under a saved and restored floating-point state, with
+// its own grammar, digits and layout. Kept to measure the new code against
+// (bench/) and as the reference that the parse and conversion fuzzers compare
+// every value and text with (fuzz/); the results are the same digits.
 #pragma once
 #include <string>
 #include <string_view>

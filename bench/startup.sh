@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of the real program under Xvfb, beside a bare
+# Start-up time and peak memory of the real program under Xvfb and openbox, beside a bare
 # Qt Widgets program that shows one empty main window, in the same run.
 # Each start is timed from process launch until its main window is mapped
 # and viewable; the window is then closed as by its close button and the
 # peak resident memory is read from the ended process. A third row, the bare
-# window with a one-entry menu bar, shows what loading the fonts costs alone.
+# window with a one-entry menu bar, shows what loading the fonts costs alone;
+# the fourth has the main window's menus, tool bar and status bar, and is the
+# floor that the program is measured against.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (defaults: build, 15)
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -15,6 +17,18 @@ if [ -z "${KX_BENCH_INNER:-}" ]; then
   exec env KX_BENCH_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$build" "$runs"
 fi
 
+# Under a window manager, as on a desktop: the frame and the placement are
+# part of what a user waits for.
+if command -v openbox >/dev/null; then
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  export KX_WM=openbox
+  trap 'kill $wm 2>/dev/null' EXIT
+  sleep 1
+else
+  echo "openbox not found: measuring without a window manager" >&2
+fi
+
 python3 - "$top" "$build" "$runs" <<'PY'
 import os, statistics, subprocess, sys, time
 
@@ -22,7 +36,8 @@ top, build, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 bare = os.path.join(build, "bench", "kx_bare_window")
 programs = [("KestrixCalcs", [os.path.join(build, "KestrixCalcs")], b"Kestrix Calculations"),
             ("bare Qt window", [bare], b"Bare Window"),
-            ("bare + menu bar", [bare, "--menu"], b"Bare Menu Window")]
+            ("bare + menu bar", [bare, "--menu"], b"Bare Menu Window"),
+            ("bare, same bars", [bare, "--full"], b"Bare Full Window")]
 
 sys.path.insert(0, os.path.join(top, "tools"))
 from xwindow import close, viewable_window
@@ -58,12 +73,12 @@ for _ in range(runs):  # alternate, so that drift hits both alike
         times[name].append(ms)
         peaks[name].append(mib)
 
-print(f"{runs} starts each, under Xvfb; median (min-max)")
+print(f"{runs} alternating starts each, under Xvfb{' and openbox' if os.environ.get('KX_WM') else ''}; median (min-max)")
 for name, _, _ in programs:
     t, m = times[name], peaks[name]
     print(f"  {name:16s} window visible {statistics.median(t):7.1f} ms ({min(t):.1f}-{max(t):.1f})   "
           f"peak RSS {statistics.median(m):5.1f} MiB ({min(m):.1f}-{max(m):.1f})")
-for reference in ("bare Qt window", "bare + menu bar"):
+for reference in ("bare Qt window", "bare + menu bar", "bare, same bars"):
     ratio = statistics.median(times["KestrixCalcs"]) / statistics.median(times[reference])
     print(f"  start-up ratio KestrixCalcs / {reference}: {ratio:.2f}")
 PY

@@ -8,23 +8,9 @@ namespace kx {
 
 namespace {
 
-constexpr std::uint64_t kHalf = 0x8000000000000000u;  // the round bit alone in the bits below the significand
+using detail::RoundsUp;
 constexpr int kMaxBiased = Extended::kMaxExponent;
-
-// A finite non-zero value as significand * 2^(exponent - 16383 - 63) with the
-// significand's top bit set; subnormals get an exponent below 1.
-struct Unpacked {
-    int exponent;
-    std::uint64_t significand;
-};
-
-Unpacked Normalize(Extended x) noexcept {
-    const int e = x.BiasedExponent();
-    const std::uint64_t s = x.Significand();
-    if (e != 0) return {e, s};
-    const int zeros = std::countl_zero(s);
-    return {1 - zeros, s << zeros};
-}
+using Unpacked = Extended::Unpacked;
 
 constexpr std::uint16_t SignBit(bool negative) noexcept { return negative ? 0x8000 : 0; }
 
@@ -55,22 +41,17 @@ Extended RoundAndPack(bool negative, int exponent, std::uint64_t significand, st
             extra = 1;
             significand = 0;
         }
-        if (extra > kHalf || (extra == kHalf && (significand & 1))) ++significand;
+        significand += RoundsUp(significand, extra);
         return Extended::FromBits(sign | static_cast<std::uint16_t>(significand >> 63), significand);
     }
-    if (extra > kHalf || (extra == kHalf && (significand & 1))) {
-        if (++significand == 0) {
-            significand = Extended::kIntegerBit;
-            ++exponent;
-        }
-    }
+    significand = detail::Round(significand, extra, exponent);
     if (exponent >= kMaxBiased) return Extended::FromBits(sign | kMaxBiased, Extended::kIntegerBit);
     return Extended::FromBits(sign | static_cast<std::uint16_t>(exponent), significand);
 }
 
 // a + b for positive finite non-zero values.
 Extended AddMagnitudes(Extended a, Extended b) noexcept {
-    Unpacked x = Normalize(a), y = Normalize(b);
+    Unpacked x = a.Unpack(), y = b.Unpack();
     if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) std::swap(x, y);
     const int diff = x.exponent - y.exponent;
     std::uint64_t extra, shifted;
@@ -89,11 +70,7 @@ Extended AddMagnitudes(Extended a, Extended b) noexcept {
     }
     std::uint64_t sum = x.significand + shifted;
     int exponent = x.exponent;
-    if (sum < x.significand) {  // carry: one more bit before the point
-        extra = (sum << 63) | (extra >> 1) | (extra & 1);
-        sum = (sum >> 1) | Extended::kIntegerBit;
-        ++exponent;
-    }
+    if (sum < x.significand) detail::Renormalize(sum, extra, exponent);
     return RoundAndPack(false, exponent, sum, extra);
 }
 
@@ -108,7 +85,7 @@ Extended operator*(Extended a, Extended b) noexcept {
         return Extended::FromBits(SignBit(negative) | kMaxBiased, Extended::kIntegerBit);
     }
     if (a.IsZero() || b.IsZero()) return Extended::FromBits(SignBit(negative), 0);
-    const Unpacked x = Normalize(a), y = Normalize(b);
+    const Unpacked x = a.Unpack(), y = b.Unpack();
     int exponent = x.exponent + y.exponent - (Extended::kBias - 1);
     wide::U128 p = wide::Multiply(x.significand, y.significand);
     if (!(p.hi >> 63)) {  // the product of two significands in [1, 2) is below 2
@@ -119,7 +96,12 @@ Extended operator*(Extended a, Extended b) noexcept {
     return RoundAndPack(negative, exponent, p.hi, p.lo);
 }
 
-Extended operator/(Extended a, Extended b) noexcept {
+namespace {
+
+// a / b with divide(hi, lo, d, remainder) giving (hi * 2^64 + lo) / d for
+// b's significand d, hi below it.
+template <class Divide>
+[[gnu::always_inline]] inline Extended Quotient(Extended a, Extended b, Divide divide) noexcept {
     const bool negative = a.Negative() != b.Negative();
     if (!a.IsFinite() || !b.IsFinite()) [[unlikely]] {
         if (a.IsNaN()) return Quiet(a);
@@ -133,23 +115,36 @@ Extended operator/(Extended a, Extended b) noexcept {
         return Extended::FromBits(SignBit(negative) | kMaxBiased, Extended::kIntegerBit);
     }
     if (a.IsZero()) return Extended::FromBits(SignBit(negative), 0);
-    const Unpacked x = Normalize(a), y = Normalize(b);
-    int exponent = x.exponent - y.exponent + Extended::kBias;
-    std::uint64_t remainder, quotient;
-    if (x.significand < y.significand) {
-        quotient = wide::Divide(x.significand, 0, y.significand, remainder);
-        --exponent;
-    } else {
-        quotient = wide::Divide(x.significand >> 1, x.significand << 63, y.significand, remainder);
-    }
-    // The bits after the quotient only as far as rounding needs them: half,
-    // more or less than half of a unit, or nothing.
-    std::uint64_t extra = 0;
-    if (remainder != 0) {
-        const std::uint64_t rest = y.significand - remainder;
-        extra = remainder > rest ? 0xC000000000000000u : remainder == rest ? kHalf : 0x4000000000000000u;
-    }
+    const Unpacked x = a.Unpack(), y = b.Unpack();
+    // The dividend x * 2^64 when x < y, else x * 2^63 and one more in the
+    // exponent, so that the quotient has 64 bits; chosen without a branch.
+    const bool atLeast = x.significand >= y.significand;
+    const int exponent = x.exponent - y.exponent + Extended::kBias - !atLeast;
+    std::uint64_t remainder;
+    const std::uint64_t quotient = divide(x.significand >> atLeast,
+                                          (x.significand << 63) & (std::uint64_t{0} - atLeast), y.significand, remainder);
+    // The bits after the quotient only as far as rounding needs them: more
+    // or less than half a unit, or nothing. Never exactly half: that would
+    // make 2 * dividend = (2 * quotient + 1) * divisor, where the dividend
+    // (x * 2^64 or x * 2^63) holds at least 2^63 and an odd number times a
+    // divisor below 2^64 holds fewer twos.
+    const std::uint64_t extra = static_cast<std::uint64_t>(remainder != 0) << 62 |
+                                static_cast<std::uint64_t>(remainder > y.significand - remainder) << 63;
     return RoundAndPack(negative, exponent, quotient, extra);
+}
+
+}  // namespace
+
+Extended operator/(Extended a, Extended b) noexcept {
+    return Quotient(a, b, [](std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t& remainder) {
+        return wide::Divide(hi, lo, d, remainder);
+    });
+}
+
+Extended DivideByKnown(Extended a, Extended b, std::uint64_t reciprocal) noexcept {
+    return Quotient(a, b, [reciprocal](std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t& remainder) {
+        return wide::DivideByReciprocal(hi, lo, d, reciprocal, remainder);
+    });
 }
 
 double Extended::ToDouble() const noexcept {
@@ -176,7 +171,7 @@ double Extended::ToDouble() const noexcept {
         mantissa = 0;
         rest = shift == 64 ? significand_ : 1;
     }
-    if (rest > kHalf || (rest == kHalf && (mantissa & 1))) ++mantissa;
+    mantissa += RoundsUp(mantissa, rest);
     if (unbiased < -1022)  // a carry into bit 52 makes the smallest normal double
         return std::bit_cast<double>(sign | mantissa);
     int exponent = unbiased + 1023;
@@ -189,35 +184,10 @@ double Extended::ToDouble() const noexcept {
                                  (mantissa & 0x000FFFFFFFFFFFFFu));
 }
 
-Extended AccumulateDigit(Extended n, unsigned digit) noexcept {
-    const int e = n.BiasedExponent();
-    if (e >= Extended::kBias + 60 && e < kMaxBiased - 8) {
-        // From 2^60 on, which is where the parse hands over to this, n * 10
-        // is at least 2^63 and its spacing at least 1: both steps by hand,
-        // as the general operations would do them.
-        const wide::U128 p = wide::Multiply(n.Significand(), 10);
-        const int width = 64 - std::countl_zero(p.hi);  // 1 to 4 bits above the low word
-        std::uint64_t significand = (p.hi << (64 - width)) | (p.lo >> width);
-        std::uint64_t extra = p.lo << (64 - width);
-        int exponent = e + width;
-        if (extra > kHalf || (extra == kHalf && (significand & 1))) {
-            if (++significand == 0) {
-                significand = Extended::kIntegerBit;
-                ++exponent;
-            }
-        }
-        const int spacing = exponent - Extended::kBias - 63;  // log2 of one unit, at least 0
-        // A digit below half a unit never changes the sum.
-        if (digit == 0 || spacing >= 5) return Extended::FromBits(static_cast<std::uint16_t>(exponent), significand);
-        extra = spacing ? static_cast<std::uint64_t>(digit) << (64 - spacing) : 0;
-        std::uint64_t sum = significand + (digit >> spacing);
-        if (sum < significand) {  // carry: one more bit before the point
-            extra = (sum << 63) | (extra >> 1) | (extra & 1);
-            sum = (sum >> 1) | Extended::kIntegerBit;
-            ++exponent;
-        }
-        return RoundAndPack(false, exponent, sum, extra);
-    }
+// The digit step for the values the inline one leaves out: below 2^60 (the
+// parse never hands over such a value, but the step is defined for all) and
+// near or past the top of the range.
+Extended detail::AccumulateDigitGeneral(Extended n, unsigned digit) noexcept {
     const Extended tens = n * Extended::FromInteger(10);
     if (digit == 0 || !tens.IsFinite()) return tens;
     if (tens.IsZero()) return Extended::FromInteger(digit);
@@ -234,8 +204,7 @@ std::uint64_t RoundToInteger(Extended y) noexcept {
     const std::uint64_t s = y.Significand();
     std::uint64_t whole = shift < 64 ? s >> shift : 0;
     const std::uint64_t rest = shift < 64 ? s << (64 - shift) : s;
-    if (rest > kHalf || (rest == kHalf && (whole & 1))) ++whole;
-    return whole;
+    return whole + RoundsUp(whole, rest);
 }
 
 }  // namespace kx

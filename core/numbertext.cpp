@@ -11,108 +11,30 @@ namespace kx {
 namespace {
 #include "core/powers_of_ten.inc"
 
+// The reciprocals of the powers' significands, for dividing by them with
+// multiplications (wide::DivideByReciprocal); made while compiling.
+template <std::size_t N>
+constexpr std::array<std::uint64_t, N> Reciprocals(const Extended (&powers)[N]) {
+    std::array<std::uint64_t, N> r{};
+    for (std::size_t i = 0; i < N; ++i) r[i] = wide::Reciprocal(powers[i].Significand());
+    return r;
+}
+constexpr auto kReciprocals1 = Reciprocals(kPowersOfTen1);
+constexpr auto kReciprocals32 = Reciprocals(kPowersOfTen32);
+constexpr auto kReciprocals512 = Reciprocals(kPowersOfTen512);
+
 // Below 10^-5120 every parsed value is zero: the three steps cannot reach it.
 constexpr long kScaleLimit = 5120;
 
-// A positive normal value as significand * 2^exponent, both whole.
-struct ExtendedBits {
-    std::uint64_t significand;
-    int exponent;
-};
-
-ExtendedBits BitsOf(Extended x) noexcept {
-    return {x.Significand(), x.BiasedExponent() - Extended::kBias - 63};
-}
-
-// Exact comparison x >= 10^n for a positive normal x, by integers:
-// x = M * 2^e against 10^n, both sides scaled to whole numbers. Only called
-// when x lies within a few units of the last place of 10^n, so it is rare.
-class BigNatural {
-public:
-    explicit BigNatural(std::uint64_t v) {
-        words_[0] = v;
-        size_ = v ? 1 : 0;
-    }
-
-    void Multiply(std::uint64_t factor) {
-        std::uint64_t carry = 0;
-        for (int i = 0; i < size_; ++i) {
-            const wide::U128 p = wide::Multiply(words_[i], factor);
-            const std::uint64_t low = p.lo + carry;
-            carry = p.hi + (low < carry);
-            words_[i] = low;
-        }
-        if (carry) words_[size_++] = carry;
-    }
-
-    void MultiplyByPowerOfTen(int n) {
-        for (; n >= 19; n -= 19) Multiply(10000000000000000000u);
-        std::uint64_t rest = 1;
-        for (; n > 0; --n) rest *= 10;
-        if (rest > 1) Multiply(rest);
-    }
-
-    void ShiftLeft(int bits) {
-        const int wordShift = bits / 64, bitShift = bits % 64;
-        if (size_ == 0) return;
-        words_[size_] = 0;
-        for (int i = size_; i >= 0; --i) {
-            std::uint64_t w = words_[i] << bitShift;
-            if (i > 0 && bitShift) w |= words_[i - 1] >> (64 - bitShift);
-            words_[i + wordShift] = w;
-        }
-        for (int i = 0; i < wordShift; ++i) words_[i] = 0;
-        size_ += wordShift + 1;
-        while (size_ > 0 && words_[size_ - 1] == 0) --size_;
-    }
-
-    friend bool operator>=(const BigNatural& a, const BigNatural& b) {
-        if (a.size_ != b.size_) return a.size_ > b.size_;
-        for (int i = a.size_ - 1; i >= 0; --i)
-            if (a.words_[i] != b.words_[i]) return a.words_[i] > b.words_[i];
-        return true;
-    }
-
-private:
-    // 10^4951 * 2^64 or 2^16446 at most: about 16,600 bits.
-    std::array<std::uint64_t, 280> words_;  // only words_[0, size_) are defined
-    int size_;
-};
-
-bool AtLeastPowerOfTen(Extended x, int n) {
+bool AtLeastPowerOfTen(Extended x, int n) noexcept {
     if (n >= 0 && n <= 27) return x >= kPowersOfTen1[n];  // 10^0..10^27 are exact
-    const ExtendedBits bits = BitsOf(x);
-    const int e = bits.exponent;
-    // Everyday magnitudes fit 128 bits: 10^-19..10^-1 and 10^28..10^38.
-    auto powerOfTen = [](int k) {
-        std::uint64_t p = 1;
-        for (int i = 0; i < k; ++i) p *= 10;
-        return p;
-    };
-    if (n >= -19 && n < 0 && e < 0 && e > -128) {
-        // M * 10^-n >= 2^-e
-        const wide::U128 p = wide::Multiply(bits.significand, powerOfTen(-n));
-        const int shift = -e;
-        return shift < 64 ? (p.hi != 0 || (p.lo >> shift) != 0) : (p.hi >> (shift - 64)) != 0;
-    }
-    if (n >= 28 && n <= 38 && e >= 0 && e <= 64) {
-        // M * 2^e >= 10^19 * 10^(n - 19)
-        const wide::U128 left = e == 0    ? wide::U128{0, bits.significand}
-                                : e == 64 ? wide::U128{bits.significand, 0}
-                                          : wide::U128{bits.significand >> (64 - e), bits.significand << e};
-        const wide::U128 right = wide::Multiply(powerOfTen(19), powerOfTen(n - 19));
-        return left.hi != right.hi ? left.hi > right.hi : left.lo >= right.lo;
-    }
-    BigNatural left(bits.significand), right(1);
-    if (n >= 0)
-        right.MultiplyByPowerOfTen(n);
-    else
-        left.MultiplyByPowerOfTen(-n);
-    if (e >= 0)
-        left.ShiftLeft(e);
-    else
-        right.ShiftLeft(-e);
-    return left >= right;
+    // Otherwise 10^n lies strictly between two neighbours S * 2^E and
+    // (S + 1) * 2^E, so x = M * 2^e reaches it exactly when it lies above
+    // the lower one.
+    const PowerOfTenBits p = PowerOfTenBelow(n);
+    const Extended::Unpacked u = x.Unpack();
+    const int e = u.exponent - Extended::kBias - 63;
+    return e != p.Exponent ? e > p.Exponent : u.significand > p.Significand;
 }
 
 bool IsDigit(char16_t c) noexcept { return c >= u'0' && c <= u'9'; }
@@ -194,9 +116,9 @@ namespace {
         if (middle) v = v * kPowersOfTen32[middle];
         if (high) v = v * kPowersOfTen512[high];
     } else {
-        if (low) v = v / kPowersOfTen1[low];
-        if (middle) v = v / kPowersOfTen32[middle];
-        if (high) v = v / kPowersOfTen512[high];
+        if (low) v = DivideByKnown(v, kPowersOfTen1[low], kReciprocals1[low]);
+        if (middle) v = DivideByKnown(v, kPowersOfTen32[middle], kReciprocals32[middle]);
+        if (high) v = DivideByKnown(v, kPowersOfTen512[high], kReciprocals512[high]);
     }
     return v;
 }
@@ -210,6 +132,54 @@ namespace {
     throw EConvertError(std::move(message));
 }
 
+// The whole number N that all the digits of a text make, N * 10 + digit for
+// each, in three stages: whole-number arithmetic while that is exact (below
+// 2^64); then the extended digit step; and from 2^65 on, where no digit can
+// change N any more, only the multiplication by ten. Each stage ends for good.
+class DigitRun {
+public:
+    // Takes the digits from p on; returns where they end. The state lives in
+    // locals while it runs, so that it stays in registers.
+    [[gnu::always_inline]] const char16_t* Take(const char16_t* p, const char16_t* end) noexcept {
+        Stage stage = stage_;
+        std::uint64_t whole = whole_;
+        Extended n = n_;
+        if (stage == kWhole) {
+            for (; p != end && IsDigit(*p); ++p) {
+                if (whole > (UINT64_MAX - 9) / 10) {
+                    n = Extended::FromInteger(whole);
+                    stage = kExtended;
+                    break;
+                }
+                whole = whole * 10 + (*p - u'0');
+            }
+        }
+        if (stage == kExtended) {
+            for (; p != end && IsDigit(*p); ++p) {
+                if (n.BiasedExponent() >= Extended::kBias + 65) {
+                    stage = kLost;
+                    break;
+                }
+                n = AccumulateDigit(n, *p - u'0');
+            }
+        }
+        if (stage == kLost)
+            for (; p != end && IsDigit(*p); ++p) n = AccumulateLostDigit(n);
+        stage_ = stage;
+        whole_ = whole;
+        n_ = n;
+        return p;
+    }
+
+    Extended Value() const noexcept { return stage_ == kWhole ? Extended::FromInteger(whole_) : n_; }
+
+private:
+    enum Stage { kWhole, kExtended, kLost };
+    Stage stage_ = kWhole;
+    std::uint64_t whole_ = 0;
+    Extended n_;
+};
+
 bool ParseNumber(std::u16string_view text, char16_t separator, Extended& value) noexcept {
     const char16_t* p = text.data();
     const char16_t* const end = p + text.size();
@@ -217,29 +187,18 @@ bool ParseNumber(std::u16string_view text, char16_t separator, Extended& value) 
     bool negative = false;
     if (p != end && (*p == u'+' || *p == u'-')) negative = *p++ == u'-';
 
-    // N * 10 + digit is exact while N stays below 2^64, so whole-number
-    // arithmetic gives the same N faster; extended takes over after that.
-    std::uint64_t whole = 0;
-    Extended n;
-    bool big = false, any = false;
+    DigitRun n;
+    const char16_t* const digits = p;
+    p = n.Take(p, end);
+    bool any = p != digits;
     long fractionDigits = 0;
-    auto take = [&](char16_t c) {
-        const unsigned digit = c - u'0';
-        if (!big && whole <= (UINT64_MAX - 9) / 10) {
-            whole = whole * 10 + digit;
-        } else {
-            if (!big) n = Extended::FromInteger(whole), big = true;
-            n = AccumulateDigit(n, digit);
-        }
-    };
-    for (; p != end && IsDigit(*p); ++p, any = true) take(*p);
     if (p != end && *p == separator) {
-        ++p;
+        const char16_t* const fraction = ++p;
         any = true;
-        for (; p != end && IsDigit(*p); ++p, ++fractionDigits) take(*p);
+        p = n.Take(p, end);
+        fractionDigits = p - fraction;
     }
     if (!any) return false;
-    if (!big) n = Extended::FromInteger(whole);
 
     int exponent = 0;
     if (p != end && (*p == u'E' || *p == u'e')) {
@@ -254,9 +213,10 @@ bool ParseNumber(std::u16string_view text, char16_t separator, Extended& value) 
     if (p != end) return false;
 
     // Overflow shows as an infinity.
-    if (!n.IsFinite()) return false;
+    const Extended whole = n.Value();
+    if (!whole.IsFinite()) return false;
     const long k = exponent - fractionDigits;
-    const Extended v = k <= -kScaleLimit ? Extended() : Scale(n, static_cast<int>(k));
+    const Extended v = k <= -kScaleLimit ? Extended() : Scale(whole, static_cast<int>(k));
     if (!v.IsFinite()) return false;
     value = negative ? -v : v;
     return true;
@@ -277,29 +237,20 @@ Extended StrToFloat(std::u16string_view text, const TFormatSettings& format) {
 namespace {
 
 [[gnu::always_inline]] inline EighteenDigits Digits(Extended x) {
-    constexpr std::uint64_t low = 100000000000000000u, high = 1000000000000000000u;
-    static constexpr Extended lowLess = Extended::FromInteger(low - 1), lowMore = Extended::FromInteger(low + 1);
+    constexpr std::uint64_t high = 1000000000000000000u;
     static constexpr Extended highLess = Extended::FromInteger(high - 1), highMore = Extended::FromInteger(high + 1);
-    // 2^b <= x < 2^(b+1), so E is floor(b * log10(2)) + 1 or one more
-    // (log10(2) * 2^32 ~ 1292913986); a guess off by one only costs a pass.
+    // 2^b <= x < 2^(b+1), so E is floor(b * log10(2)) + 1 or one more. The
+    // guess e is that first one, exactly, for every b of a normal value
+    // (log10(2) * 2^32 ~ 1292913986 is cut, which would matter only for a b
+    // with b * log10(2) within 2.3e-7 below a whole number; there is none), so
+    // it is never too high and at most one step up is needed.
     const long long b = x.BiasedExponent() - Extended::kBias;
     int e = static_cast<int>((b * 1292913986LL) >> 32) + 1;
-    Extended y;
     // The scaled value is within a third of a unit of exact at 10^18, so only
-    // an x within a few units of the last place of a power of ten needs the
-    // exact comparison. Each pass moves e towards the answer; it settles in two.
-    for (int pass = 0; pass < 4; ++pass) {
-        y = Scale(x, 18 - e);
-        if (y >= highMore || (y > highLess && AtLeastPowerOfTen(x, e))) {
-            ++e;
-            continue;
-        }
-        if (y < lowLess || (y < lowMore && !AtLeastPowerOfTen(x, e - 1))) {
-            --e;
-            continue;
-        }
-        break;
-    }
+    // an x within a few units of the last place of 10^e needs the exact
+    // comparison.
+    Extended y = Scale(x, 18 - e);
+    if (y >= highMore || (y > highLess && AtLeastPowerOfTen(x, e))) y = Scale(x, 18 - ++e);
     std::uint64_t d = RoundToInteger(y);
     if (d >= high) {
         // d / 10 rounded to a whole number, ties to even, in integers.
@@ -314,6 +265,26 @@ namespace {
 }  // namespace
 
 EighteenDigits DecimalDigits(Extended x) { return Digits(x); }
+
+// 10^n = 10^(28 j) * 10^r: the 128-bit cut of the one times the exact 64-bit
+// significand of the other. The cut is off by less than one unit of its 128
+// bits, so the 192-bit product by less than 2^64 (2^65 once normalised),
+// which moves its top 64 bits only when the 128 bits below them lie that
+// close to the next unit; tools/gen_powers_of_ten.py checks that they never
+// do for the n the format asks about, and the tests check every result.
+PowerOfTenBits PowerOfTenBelow(int n) noexcept {
+    const int j = (n >= 0 ? n : n - 27) / 28;  // floor(n / 28)
+    const PowerOfTenCut& big = kPowersOfTen28[j - kPowersOfTen28First];
+    const Extended::Unpacked small = kPowersOfTen1[n - 28 * j].Unpack();
+    const wide::U128 low = wide::Multiply(big.lo, small.significand);
+    const wide::U128 high = wide::Multiply(big.hi, small.significand);
+    const std::uint64_t middle = low.hi + high.lo;
+    std::uint64_t top = high.hi + (middle < low.hi);
+    // The product of two significands with their top bits set has its top bit at 191 or 190.
+    const int shift = top >> 63 ? 0 : 1;
+    top = (top << shift) | (middle >> 63 >> (1 - shift));
+    return {top, big.exponent + small.exponent - Extended::kBias - 63 + 128 - shift};
+}
 
 std::u16string FloatToStr(Extended value, const TFormatSettings& format) {
     if (value.IsNaN()) return u"NAN";

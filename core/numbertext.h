@@ -62,6 +62,17 @@ EighteenDigits DecimalDigits(Extended magnitude);
 // the digits.
 std::u16string LayoutDigits(bool negative, EighteenDigits digits, char16_t separator);
 
+// 10^n cut (not rounded) to 64 significant bits: Significand * 2^Exponent
+// <= 10^n < (Significand + 1) * 2^Exponent, 2^63 <= Significand < 2^64, for
+// -4956 <= n <= 4955. What the format compares a value with to find its
+// decimal exponent exactly.
+//   10^28 -> {0x813f3978f8940984, 30}   10^-1 -> {0xcccccccccccccccc, -67}
+struct PowerOfTenBits {
+    std::uint64_t Significand;
+    int Exponent;
+};
+PowerOfTenBits PowerOfTenBelow(int n) noexcept;
+
 // magnitude * 10^power (|power| < 5120) by the three-step rule: multiply or
 // divide by 10^(m mod 32), 10^(32 * ((m div 32) mod 16)), 10^(512 * (m div 512)),
 // each power correctly rounded, each step rounded.

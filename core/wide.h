@@ -59,7 +59,10 @@ constexpr std::uint64_t Divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t
 
 }  // namespace portable
 
-#if defined(__SIZEOF_INT128__)
+// Clang for the Microsoft toolchain (clang-cl) has __int128 too, but its
+// divide calls __udivti3, which the Microsoft runtime does not supply: with
+// _MSC_VER the divide is the intrinsic or the portable one.
+#if defined(__SIZEOF_INT128__) && !defined(_MSC_VER)
 
 inline U128 Multiply(std::uint64_t a, std::uint64_t b) noexcept {
     const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
@@ -67,10 +70,31 @@ inline U128 Multiply(std::uint64_t a, std::uint64_t b) noexcept {
 }
 
 inline std::uint64_t Divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t& remainder) noexcept {
+#if defined(__x86_64__)
+    // The processor's 128 / 64 divide, one instruction (hi < d, so the
+    // quotient fits): the compiler cannot know that and calls its general
+    // 128-bit division routine, which takes several times as long.
+    std::uint64_t q, r;
+    __asm__("divq %[d]" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), [d] "r"(d) : "cc");
+    remainder = r;
+    return q;
+#else
     const unsigned __int128 n = static_cast<unsigned __int128>(hi) << 64 | lo;
     const auto q = static_cast<std::uint64_t>(n / d);
     remainder = lo - q * d;  // modulo 2^64
     return q;
+#endif
+}
+
+#elif defined(__SIZEOF_INT128__)  // clang-cl
+
+inline U128 Multiply(std::uint64_t a, std::uint64_t b) noexcept {
+    const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
+    return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
+}
+
+inline std::uint64_t Divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t& remainder) noexcept {
+    return portable::Divide(hi, lo, d, remainder);
 }
 
 #elif defined(_MSC_VER) && defined(_M_X64)
@@ -102,5 +126,33 @@ inline std::uint64_t Divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d,
 }
 
 #endif
+
+// What DivideByReciprocal needs for a divisor d >= 2^63:
+// floor((2^128 - 1) / d) - 2^64.
+constexpr std::uint64_t Reciprocal(std::uint64_t d) noexcept {
+    std::uint64_t remainder = 0;
+    return portable::Divide(~d, ~std::uint64_t{0}, d, remainder);
+}
+
+// (hi * 2^64 + lo) / d for hi < d and d >= 2^63 with v = Reciprocal(d): two
+// multiplications and a correction in place of a divide (Moeller and
+// Granlund, "Improved division by invariant integers", 2011, algorithm 4).
+// The first correction, taken about as often as not, is made with a mask.
+inline std::uint64_t DivideByReciprocal(std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t v,
+                                        std::uint64_t& remainder) noexcept {
+    const U128 p = Multiply(v, hi);
+    const std::uint64_t q0 = p.lo + lo;
+    std::uint64_t q1 = p.hi + hi + (q0 < p.lo) + 1;
+    std::uint64_t r = lo - q1 * d;  // modulo 2^64
+    const std::uint64_t mask = std::uint64_t{0} - (r > q0);
+    q1 += mask;
+    r += mask & d;
+    if (r >= d) [[unlikely]] {
+        ++q1;
+        r -= d;
+    }
+    remainder = r;
+    return q1;
+}
 
 }  // namespace kx::wide

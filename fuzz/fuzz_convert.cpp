@@ -1,5 +1,7 @@
 // The whole conversion on any input: a result, or exactly one of the three
-// failures with its message; never anything else.
+// failures with its message; never anything else. On x86-64 the x87
+// reference (bench/core_x87_reference.h) must give the same text or the same
+// failure.
 //
 // Input: byte 0 picks the table, bytes 1 and 2 the From and To rows (one
 // before and one past the table included), byte 3 the separator; the rest is
@@ -10,6 +12,43 @@
 #include <string>
 
 #include "core/conversions.h"
+
+#if KX_X87_LONG_DOUBLE
+#include <cstdio>
+
+#include "bench/core_x87_reference.h"
+#endif
+
+namespace {
+
+// What a conversion gave: its text, or which failure with which message.
+struct Outcome {
+    std::u16string text;
+    std::string failure;  // empty: a result
+
+    bool operator==(const Outcome&) const = default;
+};
+
+template <class Convert>
+Outcome Run(Convert convert) {
+    try {
+        return {convert().ResultText, {}};
+    } catch (const kx::ERangeError& e) {
+        return {e.Message(), "range"};
+    } catch (const kx::EConvertError& e) {
+        return {e.Message(), "parse"};
+    } catch (const kx::EOverflow& e) {
+        return {e.Message(), "overflow"};
+    }
+}
+
+std::string Narrow(const Outcome& o) {
+    std::string out = o.failure.empty() ? "" : o.failure + " failure: ";
+    for (char16_t c : o.text) out += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
+    return out;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 4) return 0;
@@ -37,5 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const kx::EOverflow& e) {
         if (!inside || e.Message() != u"Floating point overflow") std::abort();
     }
+#if KX_X87_LONG_DOUBLE
+    const Outcome got = Run([&] { return kx::ConvertUnits(table, text, from, to, format); });
+    const Outcome want = Run([&] { return kx::x87::ConvertUnits(table, text, from, to, format); });
+    if (!(got == want)) {
+        std::fprintf(stderr, "core %s, x87 reference %s\n", Narrow(got).c_str(), Narrow(want).c_str());
+        std::abort();
+    }
+#endif
     return 0;
 }

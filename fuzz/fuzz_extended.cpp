@@ -1,7 +1,7 @@
 // kx::Extended against the x87 on arbitrary 80-bit patterns (unnormals,
 // pseudo-denormals and NaNs included), bit for bit, for every operation the
-// core uses; and any value written, parsed and written again gives the same
-// text.
+// core uses; any value is written as the x87 reference writes it, and
+// written, parsed and written again gives the same text.
 //
 // Input: byte 0 picks the operation, bytes 1-10 and 11-20 are the operands
 // (little-endian, as the x87 stores them), bytes 21-22 a small integer.
@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bench/core_x87_reference.h"
 #include "core/numbertext.h"
 #include "tests/core/x87_reference.h"
 
@@ -104,9 +105,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check("quotient", Extended(product) / Extended(b.value.ToDouble()), static_cast<long double>(want) / divisor);
         break;
     }
-    default: {  // write, parse, write again
+    default: {  // write, as the x87 reference writes; parse, write again
         if (!a.value.IsFinite()) break;
         const std::u16string written = kx::FloatToStr(a.value, dot);
+        if (written != kx::x87::FloatToStr(a.value.ToLongDouble(), dot)) {
+            std::fprintf(stderr, "format of %04x:%016llx: not as the x87 reference writes it\n",
+                         a.value.SignExponent(), static_cast<unsigned long long>(a.value.Significand()));
+            std::abort();
+        }
         const Extended again = kx::StrToFloat(written, dot);
         const std::u16string rewritten = kx::FloatToStr(again, dot);
         if (rewritten != written && !(again.Abs() < Extended::MinNormal() && rewritten == u"0"))

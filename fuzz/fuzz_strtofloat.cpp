@@ -2,7 +2,9 @@
 // is finite, and its written form reads back to the same written form
 // (write, parse, write again: the same text). The caller's floating-point
 // environment is the same afterwards. The separator may be any code unit,
-// including one read from raw locale bytes.
+// including one read from raw locale bytes. On x86-64 the x87 reference
+// (bench/core_x87_reference.h) must agree: the same texts fail, every value
+// has the same 80 bits and every written text is the same.
 //
 // Input: byte 0 picks
 //   bit 0:    the encoding: one byte per code unit, or little-endian pairs
@@ -22,6 +24,12 @@
 #include <string>
 
 #include "core/numbertext.h"
+
+#if KX_X87_LONG_DOUBLE
+#include <cstdio>
+
+#include "bench/core_x87_reference.h"
+#endif
 
 namespace {
 
@@ -68,6 +76,53 @@ char16_t ExpectedSeparator(const std::string& bytes) {
     if (encoded != bytes || (cp >= 0xD800 && cp <= 0xDFFF)) return u'.';
     return static_cast<char16_t>(cp);
 }
+
+#if KX_X87_LONG_DOUBLE
+std::string Hex(kx::Extended v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04x:%016llx", v.SignExponent(), static_cast<unsigned long long>(v.Significand()));
+    return buf;
+}
+
+std::string Narrow(const std::u16string& s) {
+    std::string out;
+    for (char16_t c : s) out += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
+    return out;
+}
+
+[[noreturn]] void Differ(const std::string& what, const std::string& got, const std::string& want) {
+    std::fprintf(stderr, "%s: core %s, x87 reference %s\n", what.c_str(), got.c_str(), want.c_str());
+    std::abort();
+}
+
+// The parse against the reference: both fail, or both give the same bits.
+void CheckParse(const std::u16string& text, const kx::TFormatSettings& format, const kx::Extended* value) {
+    long double reference;
+    bool referenceParses = true;
+    try {
+        reference = kx::x87::StrToFloat(text, format);
+    } catch (const kx::EConvertError&) {
+        referenceParses = false;
+    }
+    if (!value || !referenceParses) {
+        if (value || referenceParses)
+            Differ("parse of \"" + Narrow(text) + "\"", value ? Hex(*value) : "failure",
+                   referenceParses ? Hex(kx::Extended::FromLongDouble(reference)) : "failure");
+        return;
+    }
+    const kx::Extended want = kx::Extended::FromLongDouble(reference);
+    if (value->SignExponent() != want.SignExponent() || value->Significand() != want.Significand())
+        Differ("parse of \"" + Narrow(text) + "\"", Hex(*value), Hex(want));
+}
+
+void CheckFormat(kx::Extended value, const kx::TFormatSettings& format, const std::u16string& written) {
+    const std::u16string want = kx::x87::FloatToStr(value.ToLongDouble(), format);
+    if (written != want) Differ("format of " + Hex(value), Narrow(written), Narrow(want));
+}
+#else
+void CheckParse(const std::u16string&, const kx::TFormatSettings&, const kx::Extended*) {}
+void CheckFormat(kx::Extended, const kx::TFormatSettings&, const std::u16string&) {}
+#endif
 
 // A separator that the grammar cannot tell from a digit or the exponent
 // letter makes some written forms read as other numbers (or not at all,
@@ -122,14 +177,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const kx::EConvertError& e) {
         if (!SameEnvironment(before, Environment())) std::abort();
         if (e.Message() != u"'" + text + u"' is not a valid floating point value") std::abort();
+        CheckParse(text, format, nullptr);
         return 0;
     }
     if (!SameEnvironment(before, Environment())) std::abort();
     if (!value.IsFinite()) std::abort();
+    CheckParse(text, format, &value);
 
     // Write, parse, write again: the same text. Only a value whose fifteen
     // digits fall below the smallest normal magnitude reads back as zero.
     const std::u16string written = kx::FloatToStr(value, format);
+    CheckFormat(value, format, written);
     if (!Unambiguous(format.DecimalSeparator)) return 0;
     const kx::Extended again = kx::StrToFloat(written, format);  // throws, and so fails, if it does not parse
     const std::u16string rewritten = kx::FloatToStr(again, format);

@@ -7,12 +7,18 @@
 #include <bit>
 #include <cstdio>
 #include <functional>
+#include <type_traits>
 
 #include "core/numbertext.h"
 #include "tests/core/extended_operands.h"
 
 namespace kx::operands {
 namespace {
+
+// Whole numbers come in through FromInteger only: through double they would
+// lose the bits past 53 (2^64 - 59 would become 2^64).
+static_assert(!std::is_constructible_v<Extended, std::uint64_t> && !std::is_constructible_v<Extended, int> &&
+              !std::is_convertible_v<long long, Extended> && std::is_convertible_v<double, Extended>);
 
 class Fold {
 public:
@@ -72,6 +78,23 @@ TEST(ExtendedGolden, EveryOperationGivesTheX87Bits) {
         Fold fold;
         for (int i = 0; i < kPairs; ++i) s.step(r, i, fold);
         EXPECT_EQ(fold.Value(), s.expected) << s.name << ": 0x" << std::hex << fold.Value();
+    }
+}
+
+// The parse drops the digit step's addition from 2^65 on, where no digit
+// can change the result; the digit stream above reaches that range only now
+// and then, so here every digit on the values there, up to the top of the range.
+TEST(ExtendedGolden, NoDigitCountsFrom2To65) {
+    Random r(20261216);
+    for (int i = 0; i < 20000; ++i) {
+        const auto exponent = static_cast<std::uint16_t>(r.Between(Extended::kBias + 65, Extended::kMaxExponent - 1));
+        const Extended n = Extended::FromBits(exponent, Significand(r));
+        const Extended lost = AccumulateLostDigit(n);
+        for (unsigned digit = 0; digit <= 9; ++digit) {
+            const Extended step = AccumulateDigit(n, digit);
+            ASSERT_TRUE(step.SignExponent() == lost.SignExponent() && step.Significand() == lost.Significand())
+                << std::hex << n.SignExponent() << ":" << n.Significand() << " digit " << digit;
+        }
     }
 }
 

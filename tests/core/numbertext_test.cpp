@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
@@ -401,6 +402,35 @@ public:
         if (n > 0) Mul(1u << n);
         return *this;
     }
+    friend Big Times(const Big& a, const Big& b) {
+        Big r;
+        r.w_.assign(a.w_.size() + b.w_.size(), 0);
+        for (std::size_t i = 0; i < a.w_.size(); ++i) {
+            std::uint64_t carry = 0;
+            for (std::size_t j = 0; j < b.w_.size(); ++j) {
+                carry += static_cast<std::uint64_t>(a.w_[i]) * b.w_[j] + r.w_[i + j];
+                r.w_[i + j] = static_cast<std::uint32_t>(carry);
+                carry >>= 32;
+            }
+            r.w_[i + b.w_.size()] = static_cast<std::uint32_t>(carry);
+        }
+        r.Trim();
+        return r;
+    }
+    // How many bits it takes: 2^(Bits() - 1) <= value < 2^Bits().
+    int Bits() const {
+        return w_.empty() ? 0 : static_cast<int>(32 * w_.size()) - std::countl_zero(w_.back());
+    }
+    // The 64 bits from bit `low` up.
+    std::uint64_t Bits64(int low) const {
+        std::uint64_t r = 0;
+        for (int i = 63; i >= 0; --i) {
+            const int bit = low + i;
+            const std::size_t word = static_cast<std::size_t>(bit) / 32;
+            r = r << 1 | (word < w_.size() ? (w_[word] >> (bit % 32)) & 1 : 0);
+        }
+        return r;
+    }
     friend int Compare(const Big& a, const Big& b) {
         if (a.w_.size() != b.w_.size()) return a.w_.size() < b.w_.size() ? -1 : 1;
         for (std::size_t i = a.w_.size(); i-- > 0;)
@@ -482,6 +512,28 @@ TEST(NumberTextExactness, ShortDecimalsParseCorrectlyRounded) {
         const bool even = (q & 1) == 0;
         EXPECT_TRUE(lowCmp < 0 || (lowCmp == 0 && (even || bottom))) << text << " -> " << Hex(v);
         EXPECT_TRUE(highCmp < 0 || (highCmp == 0 && even)) << text << " -> " << Hex(v);
+    }
+}
+
+// The cut powers of ten that decide a value's decimal exponent, for every n
+// they are given for: S * 2^E <= 10^n < (S + 1) * 2^E, equality only where
+// 10^n is exact in 64 bits (n = 0..27).
+TEST(NumberTextExactness, PowersOfTenAreCutExactly) {
+    Big power(1);  // 10^n, n = 0, 1, ...
+    for (int n = 0; n <= 4955; ++n, power.Mul(10)) {
+        const PowerOfTenBits p = PowerOfTenBelow(n);
+        const int low = power.Bits() - 64;
+        ASSERT_EQ(p.Significand, power.Bits64(low)) << "10^" << n;
+        ASSERT_EQ(p.Exponent, low) << "10^" << n;
+    }
+    power = Big(10);  // 10^m for 10^-m, m = 1, 2, ...
+    for (int m = 1; m <= 4956; ++m, power.Mul(10)) {
+        // 10^-m = 1 / 10^m against S * 2^E (E < 0): S * 10^m <= 2^-E < (S + 1) * 10^m,
+        // neither side being a power of two.
+        const PowerOfTenBits p = PowerOfTenBelow(-m);
+        ASSERT_GE(p.Significand, 1ull << 63) << "10^-" << m;
+        ASSERT_LE(Times(Big(p.Significand), power).Bits(), -p.Exponent) << "10^-" << m;
+        ASSERT_GT(Times(Big(p.Significand).Add(1), power).Bits(), -p.Exponent) << "10^-" << m;
     }
 }
 

@@ -30,5 +30,23 @@ TEST(Wide, PortableFormsAgreeWithTheFastOnes) {
     }
 }
 
+// Dividing with a reciprocal made beforehand, against the portable divide,
+// for divisors with the top bit set (a significand's).
+TEST(Wide, DivisionByAReciprocalAgreesWithTheDivide) {
+    std::mt19937_64 random(2011);
+    const std::uint64_t edges[] = {0x8000000000000000u, 0x8000000000000001u, 0xFFFFFFFFFFFFFFFFu,
+                                   0xFFFFFFFFFFFFFFFEu, 0xC000000000000000u, 0xA000000000000000u};
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t d = i % 8 == 0 ? edges[random() % std::size(edges)] : random() | (1ull << 63);
+        const std::uint64_t v = Reciprocal(d);
+        const std::uint64_t hi = i % 5 == 0 ? d - 1 - random() % 3 : random() % d;
+        const std::uint64_t lo = i % 7 == 0 ? ~std::uint64_t{0} - random() % 3 : random();
+        std::uint64_t r1 = 0, r2 = 0;
+        const std::uint64_t q1 = portable::Divide(hi, lo, d, r1), q2 = DivideByReciprocal(hi, lo, d, v, r2);
+        ASSERT_EQ(q1, q2) << hi << ":" << lo << " / " << d;
+        ASSERT_EQ(r1, r2) << hi << ":" << lo << " / " << d;
+    }
+}
+
 }  // namespace
 }  // namespace kx::wide
