@@ -37,7 +37,7 @@ void SetLabelText(QLabel* label, const QString& text) {
 
 void SetEditText(QLineEdit* edit, const QString& text) {
     if (edit->text() == text) return;
-    edit->setText(text);
+    kx::ShowText(*edit, text);
     kx::AnnounceResult(*edit);
 }
 
