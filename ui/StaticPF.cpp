@@ -104,12 +104,19 @@ void TStaticpfform::FormShow() {
 }
 
 void TStaticpfform::FormClick() {
+    const QString before[3] = {Label6->text(), Label7->text(), Label8->text()};
     const kx::CapacitorChoice choice = kx::LookupCapacitors(ListBox2->ItemIndex(), ListBox1->ItemIndex());
     SetLabelText(Label6, choice.Capacitor1);
     SetLabelText(Label7, choice.Capacitor2);
     Label4->setVisible(!Label7->text().isEmpty());
     SetLabelText(Label8, choice.Capacitor3);
     Label5->setVisible(!Label8->text().isEmpty());
+    // The focus is on a list: the new codes are heard without moving it.
+    kx::ResultChanges changes;
+    changes.Add(Label3->text(), before[0], Label6->text());
+    changes.Add(Label4->text(), before[1], Label7->text());
+    changes.Add(Label5->text(), before[2], Label8->text());
+    changes.Announce(*this);
 }
 
 void TStaticpfform::ExitButtonClick() { Close(); }

@@ -178,9 +178,10 @@ void TUnitConvert::convert() {
         kx::FormatSettings);
     SetLabelText(FromUnit, result.FromSymbol);
     const QString shown = kx::ToQString(result.ResultText);
-    const bool changed = shown != OutputBox->text();
+    kx::ResultChanges changes;  // heard at once, with what it is
+    changes.Add(OutputBox->accessibleName(), OutputBox->text(), shown);
     kx::ShowText(*OutputBox, shown);
-    if (changed) kx::AnnounceResult(*OutputBox);
+    changes.Announce(*this);
     SetLabelText(ToUnit, result.ToSymbol);
 }
 
