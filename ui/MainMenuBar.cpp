@@ -1,5 +1,6 @@
 #include "ui/MainMenuBar.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -40,7 +41,16 @@ void MainMenuBar::LeaveKeyboardMode() {
 // before; letters typed then would still open menus. Nothing highlighted and
 // no menu open means the mode is over.
 void MainMenuBar::DropStaleFocus() {
-    if (hasFocus() && !activeAction() && !QApplication::activePopupWidget()) clearFocus();
+    if (!hasFocus() || activeAction() || QApplication::activePopupWidget()) return;
+    clearFocus();
+    // Nothing else takes the focus in the window: a screen reader is told that
+    // the window itself has it again, or it would go on presenting the bar as
+    // focused while the bar no longer takes arrows or letters.
+    QWidget* window = this->window();
+    if (!QApplication::focusWidget() && window->isActiveWindow()) {
+        QAccessibleEvent focus(window, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 // The style draws a title as highlighted only while its menu is open; in
