@@ -5,11 +5,40 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QShortcut>
+#include <QStatusTipEvent>
 #include <QStyleOptionMenuItem>
 
 namespace kx {
 
+// Watches every mouse press of the application while the bar is in keyboard
+// mode: a click on the window's body, on a title or in another window ends
+// the mode, as the keyboard's Esc does, and with it the hint it showed. (Its
+// own object: the bar's own filter on the application comes and goes with
+// Qt's Alt handling.)
+class MainMenuBar::ClickWatch : public QObject {
+public:
+    explicit ClickWatch(MainMenuBar& bar) : QObject(&bar), bar_(bar) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+            if (bar_.InKeyboardMode()) bar_.LeaveKeyboardMode();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    MainMenuBar& bar_;
+};
+
 MainMenuBar::MainMenuBar(QMainWindow& window) {
+    new ClickWatch(*this);
     window.setMenuBar(this);
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
     f10->setContext(Qt::WindowShortcut);
@@ -32,9 +61,13 @@ void MainMenuBar::ToggleKeyboardMode() {
     DropStaleFocus();
 }
 
-// Losing the focus ends Qt's keyboard mode and its highlight.
+// Losing the focus ends Qt's keyboard mode and its highlight; the hint of the
+// title it highlighted goes with it.
 void MainMenuBar::LeaveKeyboardMode() {
-    if (hasFocus()) clearFocus();
+    if (!hasFocus()) return;
+    clearFocus();
+    QStatusTipEvent noHint{QString()};
+    QCoreApplication::sendEvent(this, &noHint);
 }
 
 // Qt keeps the focus on the bar after keyboard mode ends when no control had it
