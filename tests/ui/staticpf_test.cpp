@@ -198,6 +198,15 @@ TEST_F(StaticPfTest, LeftAndRightMoveTheSelectionAsUpAndDown) {
     });
 }
 
+// Whatever font stands in for the one the layout was drawn with, a caption
+// ends before the list beside it, with the gap the layout leaves.
+TEST_F(StaticPfTest, CaptionsEndBeforeTheirLists) {
+    for (const auto& [caption, list] : {std::pair{form->Label1, form->ListBox2}, {form->Label2, form->ListBox1}}) {
+        EXPECT_LE(caption->x() + caption->sizeHint().width(), list->x() - 6) << caption->text().toStdString();
+        EXPECT_LE(caption->geometry().right(), list->x() - 7) << caption->text().toStdString();
+    }
+}
+
 TEST_F(StaticPfTest, LayoutPlacesAndTabOrder) {
     EXPECT_EQ(form->size(), QSize(317, 219));
     const struct {
