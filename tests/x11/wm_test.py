@@ -181,6 +181,54 @@ def test_position_sent_left_of_and_above_the_desktop(driver):
     program.end()
 
 
+def test_click_on_the_body_ends_menu_keyboard_mode(driver):
+    program = Program(driver)
+    xdotool("key", "--clearmodifiers", "F10")
+    wait_for("keyboard mode", lambda: program.state()["focus"] == "MainMenu1")
+    x, y, width, height = xwindow.client_rect(program.main)
+    xdotool("mousemove", str(x + width // 2), str(y + height // 2), "click", "1")
+    wait_for("keyboard mode to end", lambda: program.state()["focus"] == "-")
+    # The next lone Alt turns it on again, and Alt, P, Enter opens a menu.
+    xdotool("key", "--clearmodifiers", "alt")
+    wait_for("keyboard mode again", lambda: program.state()["focus"] == "MainMenu1")
+    xdotool("key", "--clearmodifiers", "Escape")
+    program.end()
+
+
+# The Motif hints each window asks for: [flags, functions, decorations, ...].
+# Functions: resize 2, move 4, minimise 8, maximise 16, close 32.
+# Decorations: border 2, resize handles 4 (drawn on every window, so that all
+# share one frame), title 8, menu 16, minimise 32, maximise 64.
+def motif_hints(window):
+    values = xwindow.property_values(window, b"_MOTIF_WM_HINTS")
+    return values[1], values[2]
+
+
+def test_frame_buttons_asked_exactly(driver):
+    program = Program(driver)
+    about = program.open(["alt+h", "a"], b"About")
+    assert motif_hints(about) == (4 | 32, 2 | 4 | 8), f"About: {motif_hints(about)}, only move and close wanted"
+    xdotool("key", "--clearmodifiers", "Return")
+    wait_for("About closed", lambda: not xwindow.viewable_window(b"About"))
+
+    linear = program.open(["alt+c", "l"], LINEAR)
+    assert motif_hints(linear) == (4 | 8 | 32, 2 | 4 | 8 | 16 | 32), f"fixed linear window: {motif_hints(linear)}"
+    # The failure report: only a close button.
+    program.tab_to("LinInput")
+    xdotool("key", "--clearmodifiers", "ctrl+a", "BackSpace")
+    report = wait_for("the failure report", lambda: xwindow.viewable_window(b"kx_xdriver"))
+    assert motif_hints(report) == (4 | 32, 2 | 4 | 8), f"failure report: {motif_hints(report)}"
+    xdotool("key", "--clearmodifiers", "Return")
+    wait_for("the report closed", lambda: xwindow.active_window() == linear)
+    program.close(linear, LINEAR)
+
+    torque = program.open(["alt+c", "t"], b"Torque Conversions")
+    assert motif_hints(torque) == (2 | 4 | 8 | 16 | 32, 2 | 4 | 8 | 16 | 32 | 64), \
+        f"resizable torque window: {motif_hints(torque)}"
+    program.close(torque, b"Torque Conversions")
+    program.end()
+
+
 def start_window_manager():
     wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     wait_for("openbox", lambda: xwindow.property_values(xwindow.root, b"_NET_SUPPORTING_WM_CHECK"))

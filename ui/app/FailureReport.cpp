@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "ui/app/Activation.h"
+#include "ui/app/WindowFrame.h"
 #include "ui/app/Text.h"
 
 namespace kx {
@@ -145,6 +146,7 @@ void FailureBox::FitToText() {
 
 void FailureBox::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    AskForFrame(*this);  // a close button only
     // As a message box does: screen readers announce it.
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
