@@ -104,23 +104,26 @@ def xdotool(*args):
 
 
 def key(*keys):
-    xdotool("key", "--clearmodifiers", "--delay", "60", *keys)
+    xdotool("key", "--clearmodifiers", *keys)
 
 
-def chord(modifier, letter):
-    """Modifier held while the letter is pressed, as a person does it: Qt
-    holds each key back until Orca has seen it, but runs a shortcut at once,
-    so a modifier pressed and released in the same instant as the letter
-    would reach the window after the letter's shortcut."""
+# What Orca says as a modifier goes down.
+MODIFIER_ECHO = {"alt": "left alt"}
+
+
+def chord(speech, modifier, letter):
+    """Modifier held while the letter is pressed, as a person does it. Qt
+    holds each key back until Orca has seen it but runs a shortcut at once: a
+    modifier pressed in the same instant as the letter would reach the window
+    after the letter's shortcut. So the letter waits until Orca has echoed the
+    modifier and gone quiet."""
     xdotool("keydown", modifier)
-    time.sleep(0.4)
-    xdotool("key", letter)
-    time.sleep(0.2)
-    xdotool("keyup", modifier)
-
-
-def type_text(text):
-    xdotool("type", "--clearmodifiers", "--delay", "120", text)
+    try:
+        speech.wait_for(MODIFIER_ECHO[modifier])
+        speech.settle(0.3)
+        xdotool("key", letter)
+    finally:
+        xdotool("keyup", modifier)
 
 
 class Session:
@@ -132,8 +135,6 @@ class Session:
             path = os.path.join(home, sub)
             os.makedirs(path, mode=0o700, exist_ok=True)
             env[name] = path
-        env["GTK_A11Y"] = "atspi"
-        env["NO_AT_BRIDGE"] = "0"
         self.env = env
         self.speech = Speech(os.path.join(home, "orca-debug.log"))
         self.start(["openbox", "--sm-disable"])
@@ -143,7 +144,7 @@ class Session:
         self.speech.wait_for("Screen reader on", timeout=60)
         self.speech.settle()
         self.speech.start_step()
-        program_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        program_env = dict(env, QT_QPA_PLATFORM="xcb")
         self.program = self.start([program], env=program_env)
         self.main = wait_for("the main window", lambda: xwindow.viewable_window(MAIN))
         wait_for("the main window to be active", lambda: xwindow.active_window() == self.main)
@@ -205,11 +206,11 @@ MENU_BAR = "menu bar"
 ISOLATES = ("\u2068", "\u2069")
 
 
-def steps():
+def steps(speech):
     main = "Kestrix Calculations frame"
     return [
         # A conversion window from the keyboard, its input reached by Tab.
-        Step("Alt+C opens Conversions", lambda: chord("alt", "c"), heard=["Area"]),
+        Step("Alt+C opens Conversions", lambda: chord(speech, "alt", "c"), heard=["Area"]),
         Step("L opens the linear window", lambda: key("l"),
              heard=["Linear Conversions dialog", "Millimeter", "selected radio button"]),
         Step("Tab to the From group", lambda: key("Tab"), heard=["Meter"]),
@@ -236,7 +237,7 @@ def steps():
         Step("F10 enters the menu bar", lambda: key("F10"), heard=["File"]),
         Step("Escape leaves it", lambda: key("Escape"), heard=[main], unheard=[MENU_BAR]),
         # Static power factor: a list changed, the new codes heard.
-        Step("Alt+P opens Power Factor", lambda: chord("alt", "p"), heard=["Static Correction"]),
+        Step("Alt+P opens Power Factor", lambda: chord(speech, "alt", "p"), heard=["Static Correction"]),
         Step("S opens the static power factor window", lambda: key("s"),
              heard=["Static Power Factor dialog", "Exit push button"]),
         Step("Tab to the poles", lambda: key("Tab"), heard=["Motor Poles"]),
@@ -245,7 +246,7 @@ def steps():
              heard=["160KW"], once=["Capacitor 1 KRE9-20, Capacitor 2 KRE9-20"]),
         Step("Alt+F4 closes it", lambda: key("alt+F4"), heard=[main], unheard=[MENU_BAR]),
         # Soft starter: the rating, then the application changed.
-        Step("Alt+S opens Soft Starter", lambda: chord("alt", "s"), heard=["Soft Starter Selection"]),
+        Step("Alt+S opens Soft Starter", lambda: chord(speech, "alt", "s"), heard=["Soft Starter Selection"]),
         Step("S opens the soft starter window", lambda: key("s"),
              heard=["Soft Starter Selection dialog", "Exit push button"]),
         Step("Tab to the applications", lambda: key("Tab"), heard=["Application"]),
@@ -258,7 +259,7 @@ def steps():
         Step("Down picks Band Saw, same models", lambda: key("Down"), heard=["Band Saw"], unheard=["model"]),
         Step("Alt+F4 closes it", lambda: key("alt+F4"), heard=[main], unheard=[MENU_BAR]),
         # The About box says what the program is.
-        Step("Alt+H opens Help", lambda: chord("alt", "h"), heard=["About"]),
+        Step("Alt+H opens Help", lambda: chord(speech, "alt", "h"), heard=["About"]),
         Step("A opens the About box", lambda: key("a"),
              heard=["About dialog", "Kestrix Calculations, Version 0.1", "OK push button"]),
         Step("Enter closes it", lambda: key("Return"), heard=[main], unheard=[MENU_BAR]),
@@ -274,7 +275,7 @@ def main():
         session = Session(program, home)
         session.speech.wait_for("Kestrix Calculations frame")
         session.speech.settle()
-        for step in steps():
+        for step in steps(session.speech):
             if not step.run(session.speech):
                 failed += 1
         # The program ends with its main window.
