@@ -139,7 +139,9 @@ class Session:
         self.speech = Speech(os.path.join(home, "orca-debug.log"))
         self.start(["openbox", "--sm-disable"])
         wait_for("openbox", lambda: xwindow.property_values(xwindow.root, b"_NET_SUPPORTING_WM_CHECK"))
-        self.start(["orca", "--replace", "--debug-file=" + self.speech.device], stdout=subprocess.DEVNULL,
+        # Without --replace: that would end the screen reader of a user
+        # running the tests (Orca allows one instance per user, not session).
+        self.start(["orca", "--debug-file=" + self.speech.device], stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)
         self.speech.wait_for("Screen reader on", timeout=60)
         self.speech.settle()
@@ -266,8 +268,26 @@ def steps(speech):
     ]
 
 
+SKIPPED = 77  # CTest's skip code for this test
+
+
+def orca_running():
+    """Whether an Orca of this user runs already (as Orca itself tells)."""
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/comm") as comm:
+                if comm.read().strip() == "orca" and os.stat(f"/proc/{pid}").st_uid == os.getuid():
+                    return True
+        except OSError:
+            continue
+    return False
+
+
 def main():
     program = os.path.abspath(sys.argv[1])
+    if orca_running():
+        print("SKIP Orca already runs for this user; it allows no second one, and it is not ours to end")
+        sys.exit(SKIPPED)
     home = tempfile.mkdtemp(prefix="kx-orca-")
     failed = 0
     session = None
