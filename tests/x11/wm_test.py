@@ -99,24 +99,35 @@ def screen_size():
     return geometry[0], geometry[1]
 
 
-def assert_centred(rect, area, what):
+def centred(rect, area):
     x, y, width, height = rect
     ax, ay, aw, ah = area
     expected = (max(ax + (aw - width) // 2, 0), max(ay + (ah - height) // 2, 0))
-    assert abs(x - expected[0]) <= 1 and abs(y - expected[1]) <= 1, \
-        f"{what}: outer frame at {(x, y)} size {(width, height)}, centred would be {expected}"
+    return abs(x - expected[0]) <= 1 and abs(y - expected[1]) <= 1, expected
+
+
+def assert_centred(window, area, what):
+    """The window's outer frame ends up centred on area: the program places it
+    again once the window manager has framed it, which may come a moment
+    after the window is active."""
+    try:
+        wait_for(what, lambda: centred(xwindow.frame_rect(window), area)[0], timeout=3)
+    except AssertionError:
+        rect = xwindow.frame_rect(window)
+        raise AssertionError(f"{what}: outer frame at {rect[:2]} size {rect[2:]}, "
+                             f"centred would be {centred(rect, area)[1]}")
 
 
 def test_outer_frame_centred(driver):
     program = Program(driver)
     width, height = screen_size()
+    assert_centred(program.main, (0, 0, width, height), "main window on the desktop")
     main = xwindow.frame_rect(program.main)
-    assert_centred(main, (0, 0, width, height), "main window on the desktop")
     linear = program.open(["alt+c", "l"], LINEAR)
-    assert_centred(xwindow.frame_rect(linear), (0, 0, width, height), "linear window on the work area")
+    assert_centred(linear, (0, 0, width, height), "linear window on the work area")
     program.close(linear, LINEAR)
     static = program.open(["alt+p", "s"], STATIC)
-    assert_centred(xwindow.frame_rect(static), main, "static power factor window over the main window")
+    assert_centred(static, main, "static power factor window over the main window")
     program.close(static, STATIC)
     program.end()
 
