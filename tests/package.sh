@@ -47,6 +47,10 @@ done
 
 if command -v lintian >/dev/null; then
   lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
+  # What the build itself controls: stripped of .comment, linked with -z now.
+  info=$(lintian --tag-display-limit 0 -I "$deb" 2>/dev/null |
+         grep -E 'binary-has-unneeded-section|hardening-no-bindnow' || true)
+  [ -z "$info" ] || fail "lintian: $info"
   echo "lintian: no errors"
 else
   echo "lintian missing (Debian package lintian): not run"

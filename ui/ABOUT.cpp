@@ -66,6 +66,10 @@ TAboutBox::TAboutBox() : kx::Form(kx::Placement::ScreenCenter) {
 
     ProductName = MakeLabel(Panel1, "ProductName", QStringLiteral("Kestrix Calculations"), 88, 16, 83, 13);
     Version = MakeLabel(Panel1, "Version", QStringLiteral("Version 0.1"), 88, 40, 53, 13);
+    // Screen readers read a dialog's loose texts only from three words up
+    // (shorter ones are taken for captions of controls): the product's name
+    // carries its version, so both are heard as the box opens.
+    ProductName->setAccessibleName(ProductName->text() + QStringLiteral(", ") + Version->text());
     Copyright = MakeLabel(Panel1, "Copyright", QStringLiteral("Copyright (C) 2026 Kestrix Calculations"), 8, 80,
                           213, 13);
     // Word-wrapped: keeps its width and grows in height.

@@ -1,9 +1,9 @@
 #include "ui/Accessibility.h"
 
-#include <QAccessible>
 #include <QLabel>
-#include <QLineEdit>
 #include <QVariant>
+
+#include "ui/app/Announcement.h"
 
 namespace kx {
 
@@ -27,9 +27,13 @@ void UpdateResultName(QLabel& label) {
     label.setAccessibleName(ResultName(what.toString(), label.text()));
 }
 
-void AnnounceResult(QLineEdit& box) {
-    QAccessibleValueChangeEvent event(&box, box.text());
-    QAccessible::updateAccessibility(&event);
+void ResultChanges::Add(const QString& what, const QString& before, const QString& now) {
+    if (before == now) return;
+    parts_ << what + u' ' + (now.isEmpty() ? QStringLiteral("none") : now);
+}
+
+void ResultChanges::Announce(QWidget& window) const {
+    if (!parts_.isEmpty()) kx::Announce(window, parts_.join(QStringLiteral(", ")));
 }
 
 }  // namespace kx

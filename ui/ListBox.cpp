@@ -24,6 +24,12 @@ void ListBox::SetItemIndex(int index) {
     setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
 }
 
+QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (action == MoveLeft) action = MoveUp;
+    if (action == MoveRight) action = MoveDown;
+    return QListWidget::moveCursor(action, modifiers);
+}
+
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {
     const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
     // Ctrl+click or Ctrl+Space on the selected item would deselect it, and a

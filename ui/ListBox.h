@@ -15,6 +15,8 @@ public:
     void SetItemIndex(int index);
 
 protected:
+    // One column: Left and Right move the selection as Up and Down do.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
 };

@@ -1,14 +1,44 @@
 #include "ui/MainMenuBar.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QShortcut>
+#include <QStatusTipEvent>
 #include <QStyleOptionMenuItem>
 
 namespace kx {
 
+// Watches every mouse press of the application while the bar is in keyboard
+// mode: a click on the window's body, on a title or in another window ends
+// the mode, as the keyboard's Esc does, and with it the hint it showed. (Its
+// own object: the bar's own filter on the application comes and goes with
+// Qt's Alt handling.)
+class MainMenuBar::ClickWatch : public QObject {
+public:
+    explicit ClickWatch(MainMenuBar& bar) : QObject(&bar), bar_(bar) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+            if (bar_.InKeyboardMode()) bar_.LeaveKeyboardMode();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    MainMenuBar& bar_;
+};
+
 MainMenuBar::MainMenuBar(QMainWindow& window) {
+    new ClickWatch(*this);
     window.setMenuBar(this);
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
     f10->setContext(Qt::WindowShortcut);
@@ -31,16 +61,29 @@ void MainMenuBar::ToggleKeyboardMode() {
     DropStaleFocus();
 }
 
-// Losing the focus ends Qt's keyboard mode and its highlight.
+// Losing the focus ends Qt's keyboard mode and its highlight; the hint of the
+// title it highlighted goes with it.
 void MainMenuBar::LeaveKeyboardMode() {
-    if (hasFocus()) clearFocus();
+    if (!hasFocus()) return;
+    clearFocus();
+    QStatusTipEvent noHint{QString()};
+    QCoreApplication::sendEvent(this, &noHint);
 }
 
 // Qt keeps the focus on the bar after keyboard mode ends when no control had it
 // before; letters typed then would still open menus. Nothing highlighted and
 // no menu open means the mode is over.
 void MainMenuBar::DropStaleFocus() {
-    if (hasFocus() && !activeAction() && !QApplication::activePopupWidget()) clearFocus();
+    if (!hasFocus() || activeAction() || QApplication::activePopupWidget()) return;
+    clearFocus();
+    // Nothing else takes the focus in the window: a screen reader is told that
+    // the window itself has it again, or it would go on presenting the bar as
+    // focused while the bar no longer takes arrows or letters.
+    QWidget* window = this->window();
+    if (!QApplication::focusWidget() && window->isActiveWindow()) {
+        QAccessibleEvent focus(window, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 // The style draws a title as highlighted only while its menu is open; in

@@ -1,8 +1,9 @@
 #pragma once
 // The main window's menu bar as desktop users know it: F10, or Alt pressed and
 // released alone, puts it in keyboard mode with the first title highlighted
-// (arrows move, Enter opens, Esc leaves); its hints reach the status bar only
-// while a menu is open or the bar is in keyboard mode, never on mere hover.
+// (arrows move, Enter opens, Esc leaves, and any mouse click anywhere ends
+// it); its hints reach the status bar only while a menu is open or the bar is
+// in keyboard mode, never on mere hover.
 #include <QMenuBar>
 
 class QMainWindow;
@@ -29,6 +30,8 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
 
 private:
+    class ClickWatch;
+
     void DropStaleFocus();
     bool quietHints_ = false;
 };

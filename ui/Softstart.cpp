@@ -37,8 +37,7 @@ void SetLabelText(QLabel* label, const QString& text) {
 
 void SetEditText(QLineEdit* edit, const QString& text) {
     if (edit->text() == text) return;
-    edit->setText(text);
-    kx::AnnounceResult(*edit);
+    kx::ShowText(*edit, text);
 }
 
 struct PanelPlan {
@@ -180,7 +179,14 @@ void TSoftStartSelect::FormCreate() {
 void TSoftStartSelect::ListBox1Click() {
     // The speed list is not read: no table depends on it.
     const kx::StarterSelection selection = kx::SelectStarters(ListBox1->ItemIndex(), ListBox2->ItemIndex());
-    for (int f = 0; f < 3; ++f) SetEditText(panels_[f].model, kx::ToQString(selection[f].Model));
+    kx::ResultChanges changes;  // the new model codes, heard where the focus is
+    for (int f = 0; f < 3; ++f) {
+        QLineEdit* model = panels_[f].model;
+        const QString before = model->text();
+        SetEditText(model, kx::ToQString(selection[f].Model));
+        changes.Add(model->accessibleName(), before, model->text());
+    }
+    changes.Announce(*this);
     // The sizes follow the text now in each edit box, last family first.
     for (int f = 2; f >= 0; --f) {
         const FamilyPanel& p = panels_[f];

@@ -25,6 +25,18 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int widt
     return label;
 }
 
+// A caption keeps its place and the width it was drawn with: a substitute font
+// wider than the one the layout was drawn for is narrowed until the caption
+// fits, rather than running into the list beside it.
+void FitCaption(QLabel* label, int drawnWidth) {
+    QFont font = label->font();
+    for (int stretch = 99; label->sizeHint().width() > drawnWidth && stretch >= 50; --stretch) {
+        font.setStretch(stretch);
+        label->setFont(font);
+    }
+    label->adjustSize();
+}
+
 // Labels size themselves to their text and keep their left and top.
 void SetLabelText(QLabel* label, std::u16string_view text) {
     label->setText(kx::ToQString(text));
@@ -58,6 +70,8 @@ TStaticpfform::TStaticpfform() : kx::Form(kx::Placement::MainFormCenter) {
     Label6 = MakeLabel(this, "Label6", 200, 96, 37, 16, QString(), &large);
     Label7 = MakeLabel(this, "Label7", 200, 115, 37, 16, QString(), &large);
     Label8 = MakeLabel(this, "Label8", 200, 134, 37, 16, QString(), &large);
+    FitCaption(Label1, 47);
+    FitCaption(Label2, 56);
     ExitButton = new QPushButton(QStringLiteral("Exit"), this);
     ExitButton->setObjectName(QStringLiteral("ExitButton"));
     ExitButton->setGeometry(200, 169, 75, 25);
@@ -104,12 +118,19 @@ void TStaticpfform::FormShow() {
 }
 
 void TStaticpfform::FormClick() {
+    const QString before[3] = {Label6->text(), Label7->text(), Label8->text()};
     const kx::CapacitorChoice choice = kx::LookupCapacitors(ListBox2->ItemIndex(), ListBox1->ItemIndex());
     SetLabelText(Label6, choice.Capacitor1);
     SetLabelText(Label7, choice.Capacitor2);
     Label4->setVisible(!Label7->text().isEmpty());
     SetLabelText(Label8, choice.Capacitor3);
     Label5->setVisible(!Label8->text().isEmpty());
+    // The focus is on a list: the new codes are heard without moving it.
+    kx::ResultChanges changes;
+    changes.Add(Label3->text(), before[0], Label6->text());
+    changes.Add(Label4->text(), before[1], Label7->text());
+    changes.Add(Label5->text(), before[2], Label8->text());
+    changes.Announce(*this);
 }
 
 void TStaticpfform::ExitButtonClick() { Close(); }

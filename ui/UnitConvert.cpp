@@ -68,8 +68,8 @@ TUnitConvert::TUnitConvert(const TUnitConvertLayout& layout)
     OutputGroup->Arrange();
     InputGroup->SetItemIndex(layout.firstFrom);
     OutputGroup->SetItemIndex(layout.firstTo);
-    InputBox->setText(kx::ToQString(layout.firstInput));
-    OutputBox->setText(kx::ToQString(layout.firstOutput));
+    kx::ShowText(*InputBox, kx::ToQString(layout.firstInput));
+    kx::ShowText(*OutputBox, kx::ToQString(layout.firstOutput));
     if (layout.boldFromUnit) FromUnit->setFont(kx::WindowFont("System", 13, true));
     for (QLabel* label : {FromUnit, ToUnit}) {
         // A static label paints its own background; a plain one is drawn on the
@@ -178,9 +178,10 @@ void TUnitConvert::convert() {
         kx::FormatSettings);
     SetLabelText(FromUnit, result.FromSymbol);
     const QString shown = kx::ToQString(result.ResultText);
-    const bool changed = shown != OutputBox->text();
-    OutputBox->setText(shown);
-    if (changed) kx::AnnounceResult(*OutputBox);
+    kx::ResultChanges changes;  // heard at once, with what it is
+    changes.Add(OutputBox->accessibleName(), OutputBox->text(), shown);
+    kx::ShowText(*OutputBox, shown);
+    changes.Announce(*this);
     SetLabelText(ToUnit, result.ToSymbol);
 }
 

@@ -1,8 +1,8 @@
 // What a screen reader finds in each window, read through Qt's accessibility
 // interfaces: the name of each control that takes the focus or shows a
-// result, and names that follow the selections. (The events that announce a
-// changed result reach only an active platform bridge, which the offscreen
-// platform does not have.)
+// result, names that follow the selections, and what the windows announce
+// when results change. (Whether Orca speaks it is tested with Orca itself,
+// tests/x11/orca_test.py.)
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QTest>
 #include <functional>
+#include <utility>
 #include <memory>
 
 #include "tests/ui/fixture.h"
@@ -25,6 +26,7 @@
 #include "ui/SDIMAIN.h"
 #include "ui/Softstart.h"
 #include "ui/StaticPF.h"
+#include "ui/app/Announcement.h"
 
 namespace {
 
@@ -146,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"SoftHpk5Enclosure", "SoftStartSelect", "Label4", "HPK5 Enclosure: IP20"},
         NameCase{"SoftHpk5Depth", "SoftStartSelect", "Label10", "HPK5 Depth: 192mm"},
         NameCase{"SoftExitButton", "SoftStartSelect", "Button1", "Exit"},
+        NameCase{"AboutProductNameWithItsVersion", "AboutBox", "ProductName", "Kestrix Calculations, Version 0.1"},
         NameCase{"AboutOkButton", "AboutBox", "OKButton", "OK"}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.row); });
 
@@ -188,6 +191,66 @@ TEST_F(AccessibilityTest, SizeNamesFollowTheSelection) {
         EXPECT_EQ(window.HPK5->text(), "HPK5-0096B");
         EXPECT_EQ(NameOf(window.Label4), "HPK5 Enclosure");
         EXPECT_EQ(NameOf(window.Label6), "HPK5 Height");
+    });
+}
+
+// ------------------------------------------------------- changes announced
+
+// What the windows announce, in order.
+class Announcements {
+public:
+    Announcements() {
+        previous_ = kx::SetAnnouncer([this](QWidget&, const QString& message) { said_ << message; });
+    }
+    ~Announcements() { kx::SetAnnouncer(std::move(previous_)); }
+    // What was said since the last call, one announcement a line.
+    std::string Take() { return std::exchange(said_, {}).join('\n').toStdString(); }
+
+private:
+    QStringList said_;
+    kx::Announcer previous_;
+};
+
+// Each change of a result is announced once, with what it is; an event that
+// changes no result, or fails, announces nothing.
+TEST_F(AccessibilityTest, ChangedResultsAreAnnouncedOnceWithWhatTheyAre) {
+    Announcements heard;
+    WhileShown(FactoryOf("LinConvert"), [&](kx::Form& form) {
+        auto& window = static_cast<TLinConvert&>(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        heard.Take();
+        window.LinInput->setFocus();
+        window.LinInput->selectAll();
+        QTest::keyClicks(window.LinInput, "12");  // "1" leaves 1000 as it was
+        EXPECT_EQ(heard.Take(), "Result in Millimeter 12000");
+        QTest::keyClick(window.LinInput, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window.LinInput, Qt::Key_Delete);  // reported, nothing changes
+        EXPECT_EQ(heard.Take(), "");
+        QTest::keyClicks(window.LinInput, "3");
+        window.OutputGroup->Item(1)->click();  // Centimeter
+        EXPECT_EQ(heard.Take(), "Result in Millimeter 3000\nResult in Centimeter 300");
+    });
+    WhileShown(FactoryOf("Staticpfform"), [&](kx::Form& form) {
+        auto& window = static_cast<TStaticpfform&>(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        heard.Take();
+        window.ListBox2->setCurrentRow(13);  // 160KW
+        window.ListBox1->setCurrentRow(3);   // 8 Pole
+        window.ListBox2->setCurrentRow(10);  // 90KW
+        EXPECT_EQ(heard.Take(),
+                  "Capacitor 1 KRE9-20, Capacitor 2 KRE9-20\n"
+                  "Capacitor 3 KRE9-10\n"
+                  "Capacitor 1 KRE9-30, Capacitor 2 none, Capacitor 3 none");
+    });
+    WhileShown(FactoryOf("SoftStartSelect"), [&](kx::Form& form) {
+        auto& window = static_cast<TSoftStartSelect&>(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        heard.Take();
+        window.ListBox3->setCurrentRow(3);  // the speed changes no model
+        window.ListBox1->setCurrentRow(0);   // Agitator
+        window.ListBox2->setCurrentRow(11);  // 30KW
+        window.repaint();                    // the selection runs again, to the same codes
+        EXPECT_EQ(heard.Take(), "RDV7 model RDV70088, HPK5 model HPK5-0096B");
     });
 }
 

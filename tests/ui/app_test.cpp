@@ -1,6 +1,7 @@
 // The application layer: title, failure report, modal showing, placement,
 // access keys and help requests.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -257,6 +258,21 @@ TEST(FailureBox, DirectionControlsInQuotedInputStayIsolated) {
     EXPECT_EQ(kx::DisplayText("no quote here"), "no quote here");
 }
 
+// A screen reader hears the report as a message box: an alert, its caption,
+// then its message as a static text, without the isolates added for display.
+TEST(FailureBox, ReadAsAnAlertWithItsMessage) {
+    const QString message = QString::fromUtf16(u"'\u202E1.5' is not a valid floating point value.");
+    std::unique_ptr<kx::FailureBox> box = kx::MakeFailureBox(nullptr, "Abc", message);
+    QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box.get());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(alert->text(QAccessible::Name), "Abc");
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(box->TextArea);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->role(), QAccessible::StaticText);
+    EXPECT_EQ(text->text(QAccessible::Name), message);
+}
+
 TEST(FailureBox, DefaultReportBlocksOtherWindowsAndGivesFocusBack) {
     QWidget window;
     QPushButton second("b", &window);
@@ -369,6 +385,25 @@ TEST_F(ModalShowing, OtherWindowsBlockedKeepTheirLookAndFocusAndActiveWindowCome
     });
     EXPECT_EQ(focusAtNextShowing, second);
     (void)first;
+}
+
+// Leaving a window through one of its menu commands leaves the menu bar
+// without the focus: given back, the bar would be heard as focused while it
+// takes no keys. A control that had the focus gets it back.
+TEST_F(ModalShowing, MenuBarFocusIsNotGivenBack) {
+    QMainWindow main;
+    QMenu* menu = main.menuBar()->addMenu("&File");
+    menu->addAction("Exit");
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    main.menuBar()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), main.menuBar());
+    Probe form;
+    ShowModalAnd(form, [&](kx::Form&) { return kx::mrOk; });
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(main.focusWidget(), nullptr);
 }
 
 TEST_F(ModalShowing, FailureInShowHandlerReportedAndWindowStillShown) {

@@ -15,6 +15,9 @@
 #include "ui/Busbar8.h"
 #include "ui/Busbar9.h"
 
+// Readable QString values in failure messages.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace {
 
 const QString Overflow = QStringLiteral("Floating point overflow.");
@@ -202,6 +205,63 @@ TEST_P(EachWindow, EverySymbolAndCaptionFits) {
 
 INSTANTIATE_TEST_SUITE_P(ConversionWindows, EachWindow, ::testing::ValuesIn(Windows), RowName);
 
+// A result wider than its box reads from its first digit, as after every
+// write of the program, whether typed, picked or shown again; the user can
+// still scroll to the end. Qt's own setText would show the end.
+struct LongResult {
+    const char* what;
+    int window;  // in Windows
+    const char* input;
+    int from, to;
+    QString result;
+    bool widerThanTheBox;  // in the test font; the wider boxes hold even these
+};
+
+const LongResult LongResults[] = {
+    {"MassKilogramToOunce", 3, "1234.5678", 1, 2, "43548.1024017338", true},
+    {"LinearMillimetreToMillimetre", 0, "1234567890123456", 0, 0, "1.23456789012346E15", true},
+    {"LinearMillimetreToMile", 0, "1", 0, 7, "6.21371192237334E-7", true},
+    {"AreaSquareMillimetreToSquareMile", 1, "-1.23456789012345E-300", 0, 9, "-4.76669327243857E-313", false},
+    {"VolumeCubicMillimetreToImpGallon", 2, "-1.23456789012345E-300", 0, 10, "-2.71566970764646E-307", false},
+    {"TorqueDyneCentimetreToPoundForceFoot", 4, "-1.23456789012345E-300", 0, 5, "-9.10570511767398E-308", false},
+    {"PressureMillimetreWaterToPsi", 5, "-1.23456789012345E-300", 5, 4, "-1.75585193780871E-303", false},
+};
+
+class LongResultShown : public ConvertTest, public ::testing::WithParamInterface<LongResult> {};
+
+TEST_P(LongResultShown, FromItsFirstCharacter) {
+    const LongResult& c = GetParam();
+    auto form = Create(Windows[c.window].make);
+    QLineEdit* output = form->OutputBox;
+    auto expectFromTheStart = [&](const char* after) {
+        EXPECT_EQ(output->text(), c.result) << after;
+        if (c.widerThanTheBox) {
+            EXPECT_GT(output->fontMetrics().horizontalAdvance(c.result), output->width());
+        }
+        EXPECT_EQ(output->cursorPosition(), 0) << after;
+        EXPECT_FALSE(output->hasSelectedText()) << after;
+    };
+    Showing(*form, [&] {
+        Pick(form->InputGroup, c.from);
+        Pick(form->OutputGroup, c.to);
+        form->InputBox->setFocus();
+        Retype(form->InputBox, c.input);
+        reports.clear();  // a lone "-" on the way is reported
+        expectFromTheStart("typing");
+        // Scrolled to the end by the user, then written again by a pick.
+        output->end(false);
+        Pick(form->InputGroup, c.from == 0 ? 1 : 0);
+        Pick(form->InputGroup, c.from);
+        expectFromTheStart("picking");
+        output->end(false);
+    });
+    if (!Windows[c.window].recalculatesAtCreation) Showing(*form, [&] { expectFromTheStart("showing again"); });
+    EXPECT_TRUE(reports.empty()) << ReportTexts().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWindow, LongResultShown, ::testing::ValuesIn(LongResults),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 // Every edit recalculates: the partial texts on the way to 1E3 are converted
 // or reported one by one, and an emptied box is reported once while the
 // output and labels keep what they showed.
@@ -227,7 +287,8 @@ TEST_F(ConvertTest, TypingRecalculatesAtEveryEdit) {
         {"type 3", [&] { QTest::keyClicks(input, "3"); }, "1000000", {}},
         {"type x", [&] { QTest::keyClicks(input, "x"); }, "1000000", {ParseFailure("1E3x")}},
         {"delete it", [&] { QTest::keyClick(input, Qt::Key_Backspace); }, "1000000", {}},
-        {"type into the output box", [&] { QTest::keyClicks(form->LinOutput, "7"); }, "10000007", {}},
+        // The output box shows its result from the first digit, cursor there.
+        {"type into the output box", [&] { QTest::keyClicks(form->LinOutput, "7"); }, "71000000", {}},
     };
     Showing(*form, [&] {
         input->setFocus();

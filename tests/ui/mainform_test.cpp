@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <functional>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -249,6 +250,51 @@ TEST_F(MainFormTest, F10AndLoneAltPutTheMenuBarInKeyboardMode) {
         EXPECT_FALSE(bar->hasFocus());
     }
     EXPECT_TRUE(reports.empty());
+}
+
+// A mouse click anywhere ends keyboard mode and empties the status bar: on
+// the window's body, on another title (which then opens its menu, as a click
+// does) or in another window. The next lone Alt enters the mode again.
+TEST_F(MainFormTest, MouseClickAnywhereEndsKeyboardMode) {
+    QMenuBar* bar = form->MainMenu1;
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    const QPoint body = form->StatusBar->geometry().topLeft() - QPoint(-20, 40);
+    struct Case {
+        const char* where;
+        std::function<void()> click;
+        QMenu* opens;
+    };
+    const Case cases[] = {
+        {"the body", [&] { QTest::mouseClick(form.get(), Qt::LeftButton, {}, body); }, nullptr},
+        {"another title",
+         [&] {
+             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form->Help1->menuAction()).center());
+         },
+         form->Help1},
+        {"another window", [&] { QTest::mouseClick(&other, Qt::LeftButton, {}, QPoint(50, 50)); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form.get(), Qt::Key_F10);
+        ASSERT_EQ(bar->activeAction(), form->File1->menuAction());
+        ASSERT_EQ(form->StatusBar->currentMessage(), "File related commands");
+        c.click();
+        EXPECT_EQ(QApplication::activePopupWidget(), c.opens);
+        if (c.opens) {
+            c.opens->close();
+            EXPECT_EQ(bar->activeAction(), nullptr);
+        }
+        EXPECT_FALSE(bar->hasFocus());
+        EXPECT_EQ(form->StatusBar->currentMessage(), "");
+    }
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(bar->activeAction(), form->File1->menuAction()) << "a lone Alt enters keyboard mode";
 }
 
 // F1 in keyboard mode asks for help on the highlighted title; the mode ends

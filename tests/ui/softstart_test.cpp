@@ -159,10 +159,14 @@ TEST_F(SoftStartTest, TypedTextStaysUntilTheNextSelectionChangeOrRepaint) {
 
         form->repaint();
         EXPECT_EQ(shown(), first);
+        // A code written back reads from its first character.
+        EXPECT_EQ(form->RDV7->cursorPosition(), 0);
+        EXPECT_EQ(form->QTRe->cursorPosition(), 0);
 
         type(form->HPK5, "x");
         Click(form->ListBox3, 3);  // even the speed list writes the codes back
         EXPECT_EQ(shown(), first);
+        EXPECT_EQ(form->HPK5->cursorPosition(), 0);
         return kx::mrNone;
     });
 }

@@ -175,6 +175,38 @@ TEST_F(StaticPfTest, TheUserCannotClearAListSelection) {
     });
 }
 
+// In a one-column list box Left and Right move the selection as Up and Down
+// do, and stop at the ends.
+TEST_F(StaticPfTest, LeftAndRightMoveTheSelectionAsUpAndDown) {
+    ShowModalAnd(*form, [&](kx::Form&) {
+        kx::ListBox* list = form->ListBox1;
+        list->setFocus();
+        const struct {
+            Qt::Key key;
+            int row;
+            const char* first;
+        } steps[] = {{Qt::Key_Right, 2, "KRA9-2.5"}, {Qt::Key_Right, 3, "KRA9-5"}, {Qt::Key_Right, 3, "KRA9-5"},
+                     {Qt::Key_Left, 2, "KRA9-2.5"},  {Qt::Key_Left, 1, "KRA9-2.5"}, {Qt::Key_Left, 0, "KRA9-2.5"},
+                     {Qt::Key_Left, 0, "KRA9-2.5"}};
+        for (const auto& step : steps) {
+            QTest::keyClick(list, step.key);
+            EXPECT_EQ(list->ItemIndex(), step.row) << QKeySequence(step.key).toString().toStdString();
+            EXPECT_EQ(list->selectedItems().size(), 1);
+            EXPECT_EQ(form->Label6->text(), step.first) << "row " << step.row;
+        }
+        return kx::mrNone;
+    });
+}
+
+// Whatever font stands in for the one the layout was drawn with, a caption
+// ends before the list beside it, with the gap the layout leaves.
+TEST_F(StaticPfTest, CaptionsEndBeforeTheirLists) {
+    for (const auto& [caption, list] : {std::pair{form->Label1, form->ListBox2}, {form->Label2, form->ListBox1}}) {
+        EXPECT_LE(caption->x() + caption->sizeHint().width(), list->x() - 6) << caption->text().toStdString();
+        EXPECT_LE(caption->geometry().right(), list->x() - 7) << caption->text().toStdString();
+    }
+}
+
 TEST_F(StaticPfTest, LayoutPlacesAndTabOrder) {
     EXPECT_EQ(form->size(), QSize(317, 219));
     const struct {

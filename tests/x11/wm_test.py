@@ -99,24 +99,35 @@ def screen_size():
     return geometry[0], geometry[1]
 
 
-def assert_centred(rect, area, what):
+def centred(rect, area):
     x, y, width, height = rect
     ax, ay, aw, ah = area
     expected = (max(ax + (aw - width) // 2, 0), max(ay + (ah - height) // 2, 0))
-    assert abs(x - expected[0]) <= 1 and abs(y - expected[1]) <= 1, \
-        f"{what}: outer frame at {(x, y)} size {(width, height)}, centred would be {expected}"
+    return abs(x - expected[0]) <= 1 and abs(y - expected[1]) <= 1, expected
+
+
+def assert_centred(window, area, what):
+    """The window's outer frame ends up centred on area: the program places it
+    again once the window manager has framed it, which may come a moment
+    after the window is active."""
+    try:
+        wait_for(what, lambda: centred(xwindow.frame_rect(window), area)[0], timeout=3)
+    except AssertionError:
+        rect = xwindow.frame_rect(window)
+        raise AssertionError(f"{what}: outer frame at {rect[:2]} size {rect[2:]}, "
+                             f"centred would be {centred(rect, area)[1]}")
 
 
 def test_outer_frame_centred(driver):
     program = Program(driver)
     width, height = screen_size()
+    assert_centred(program.main, (0, 0, width, height), "main window on the desktop")
     main = xwindow.frame_rect(program.main)
-    assert_centred(main, (0, 0, width, height), "main window on the desktop")
     linear = program.open(["alt+c", "l"], LINEAR)
-    assert_centred(xwindow.frame_rect(linear), (0, 0, width, height), "linear window on the work area")
+    assert_centred(linear, (0, 0, width, height), "linear window on the work area")
     program.close(linear, LINEAR)
     static = program.open(["alt+p", "s"], STATIC)
-    assert_centred(xwindow.frame_rect(static), main, "static power factor window over the main window")
+    assert_centred(static, main, "static power factor window over the main window")
     program.close(static, STATIC)
     program.end()
 
@@ -178,6 +189,54 @@ def test_position_sent_left_of_and_above_the_desktop(driver):
     x, y, _, _ = xwindow.frame_rect(static)
     assert (x, y) == (0, 0), f"static power factor window at {(x, y)}, not at the desktop's corner"
     program.close(static, STATIC)
+    program.end()
+
+
+def test_click_on_the_body_ends_menu_keyboard_mode(driver):
+    program = Program(driver)
+    xdotool("key", "--clearmodifiers", "F10")
+    wait_for("keyboard mode", lambda: program.state()["focus"] == "MainMenu1")
+    x, y, width, height = xwindow.client_rect(program.main)
+    xdotool("mousemove", str(x + width // 2), str(y + height // 2), "click", "1")
+    wait_for("keyboard mode to end", lambda: program.state()["focus"] == "-")
+    # The next lone Alt turns it on again, and Alt, P, Enter opens a menu.
+    xdotool("key", "--clearmodifiers", "alt")
+    wait_for("keyboard mode again", lambda: program.state()["focus"] == "MainMenu1")
+    xdotool("key", "--clearmodifiers", "Escape")
+    program.end()
+
+
+# The Motif hints each window asks for: [flags, functions, decorations, ...].
+# Functions: resize 2, move 4, minimise 8, maximise 16, close 32.
+# Decorations: border 2, resize handles 4 (drawn on every window, so that all
+# share one frame), title 8, menu 16, minimise 32, maximise 64.
+def motif_hints(window):
+    values = xwindow.property_values(window, b"_MOTIF_WM_HINTS")
+    return values[1], values[2]
+
+
+def test_frame_buttons_asked_exactly(driver):
+    program = Program(driver)
+    about = program.open(["alt+h", "a"], b"About")
+    assert motif_hints(about) == (4 | 32, 2 | 4 | 8), f"About: {motif_hints(about)}, only move and close wanted"
+    xdotool("key", "--clearmodifiers", "Return")
+    wait_for("About closed", lambda: not xwindow.viewable_window(b"About"))
+
+    linear = program.open(["alt+c", "l"], LINEAR)
+    assert motif_hints(linear) == (4 | 8 | 32, 2 | 4 | 8 | 16 | 32), f"fixed linear window: {motif_hints(linear)}"
+    # The failure report: only a close button.
+    program.tab_to("LinInput")
+    xdotool("key", "--clearmodifiers", "ctrl+a", "BackSpace")
+    report = wait_for("the failure report", lambda: xwindow.viewable_window(b"kx_xdriver"))
+    assert motif_hints(report) == (4 | 32, 2 | 4 | 8), f"failure report: {motif_hints(report)}"
+    xdotool("key", "--clearmodifiers", "Return")
+    wait_for("the report closed", lambda: xwindow.active_window() == linear)
+    program.close(linear, LINEAR)
+
+    torque = program.open(["alt+c", "t"], b"Torque Conversions")
+    assert motif_hints(torque) == (2 | 4 | 8 | 16 | 32, 2 | 4 | 8 | 16 | 32 | 64), \
+        f"resizable torque window: {motif_hints(torque)}"
+    program.close(torque, b"Torque Conversions")
     program.end()
 
 

@@ -34,6 +34,7 @@ public:
 EditBox::EditBox(QWidget* parent) : EditBox(QString(), parent) {}
 
 EditBox::EditBox(const QString& initial, QWidget* parent) : QLineEdit(initial, parent), previous_(initial) {
+    setCursorPosition(0);  // a first text is shown as the program's own texts are
     // No silent cut: the length is checked by the validator, with a report.
     setMaxLength(std::numeric_limits<int>::max());
     setValidator(new LengthLimit(this));
@@ -55,6 +56,11 @@ void EditBox::DropUndoHistory() {
     setText(text());  // the same text: no change is signalled, the history goes
     setCursorPosition(cursor);
     undoHeld_ = 0;
+}
+
+void ShowText(QLineEdit& box, const QString& text) {
+    box.setText(text);
+    box.setCursorPosition(0);
 }
 
 }  // namespace kx

@@ -41,4 +41,10 @@ private:
     qsizetype undoHeld_ = 0;
 };
 
+// Writes a text the program shows in an edit box (a result, a model code) so
+// that it reads from its first character, however long: Qt's setText leaves
+// the cursor at the end, which scrolls the leading digits of a long number
+// out of sight. The user can still scroll to the rest.
+void ShowText(QLineEdit& box, const QString& text);
+
 }  // namespace kx

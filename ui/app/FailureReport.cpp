@@ -1,6 +1,7 @@
 #include "ui/app/FailureReport.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <cmath>
 
 #include "ui/app/Activation.h"
+#include "ui/app/WindowFrame.h"
 #include "ui/app/Text.h"
 
 namespace kx {
@@ -46,8 +48,27 @@ QString DisplayText(const QString& message) {
            kPopDirectionalIsolate + message.mid(close);
 }
 
+namespace {
+
+// Screen readers hear the report as they hear a platform message box: an
+// alert whose message is its text. The text area is announced as the static
+// text it is, named with the message as written (without the isolates added
+// for display, which a reader would otherwise spell out).
+QAccessibleInterface* FailureBoxAccessible(const QString& key, QObject* object) {
+    if (key == QLatin1String("QDialog") && dynamic_cast<FailureBox*>(object))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    if (key == QLatin1String("QPlainTextEdit") && object->objectName() == QLatin1String("FailureText") &&
+        dynamic_cast<FailureBox*>(object->parent()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+    return nullptr;
+}
+
+}  // namespace
+
 FailureBox::FailureBox(QWidget* owner, const QString& caption, const QString& text)
     : QDialog(owner), text_(text) {
+    static const bool accessible = (QAccessible::installFactory(FailureBoxAccessible), true);
+    (void)accessible;
     setObjectName(QStringLiteral("FailureBox"));
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
@@ -125,6 +146,7 @@ void FailureBox::FitToText() {
 
 void FailureBox::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    AskForFrame(*this);  // a close button only
     // As a message box does: screen readers announce it.
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);

@@ -9,6 +9,7 @@
 
 #include "ui/app/Activation.h"
 #include "ui/app/HelpContext.h"
+#include "ui/app/WindowFrame.h"
 
 namespace kx {
 
@@ -70,6 +71,7 @@ void Form::showEvent(QShowEvent* e) {
     for (QPushButton* b : findChildren<QPushButton*>())
         if (!b->isDefault()) b->setAutoDefault(false);
     QDialog::showEvent(e);
+    AskForFrame(*this);
     if (e->spontaneous()) return;
     if (OnShow) Application::Instance()->Dispatch(OnShow);
 }

@@ -1,0 +1,324 @@
+"""What a blind user hears: the real program read by Orca, on Xvfb with
+openbox, in a private D-Bus session with its own accessibility bus. Keys go
+through the X server (xdotool) as a user types them; after each step the test
+reads what Orca logged as speech ("SPEECH OUTPUT" lines of its debug log).
+
+    python3 tests/x11/orca_test.py PROGRAM     (run by orca.sh)
+"""
+import os
+import pty
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import tty
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import xwindow  # noqa: E402
+
+MAIN = b"Kestrix Calculations"
+CAPTION = "Kestrixcalcs"  # the failure report's caption: the program file's name
+
+
+def wait_for(what, check, timeout=15.0):
+    end = time.monotonic() + timeout
+    while True:
+        value = check()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+class Speech:
+    """Orca's debug log, read as it is written. Orca writes it through a
+    buffered file; a pseudo-terminal makes that file line-buffered, so every
+    utterance can be read at once."""
+
+    # Orca appends the voice after the quoted text: "SPEECH OUTPUT: 'tab ' {...}".
+    LINE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:\{[^{}]*\})?\s*$")
+
+    def __init__(self, copy_path):
+        self.master, slave = pty.openpty()
+        tty.setraw(slave)
+        self.device = os.ttyname(slave)
+        self.slave = slave
+        self.copy = open(copy_path, "w")
+        self.lock = threading.Lock()
+        self.spoken = []  # every utterance so far
+        self.mark = 0
+        self.partial = b""
+        self.last_line = time.monotonic()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        while True:
+            try:
+                data = os.read(self.master, 65536)
+            except OSError:
+                return
+            if not data:
+                return
+            self.partial += data
+            *lines, self.partial = self.partial.split(b"\n")
+            with self.lock:
+                self.last_line = time.monotonic()
+                for raw in lines:
+                    line = raw.decode("utf-8", "replace").rstrip("\r")
+                    self.copy.write(line + "\n")
+                    found = self.LINE.search(line)
+                    if found:
+                        self.spoken.append(found.group(1))
+                self.copy.flush()
+
+    def since_mark(self):
+        with self.lock:
+            return self.spoken[self.mark:]
+
+    def start_step(self):
+        """What is heard from now on belongs to the next step."""
+        with self.lock:
+            self.mark = len(self.spoken)
+
+    def wait_for(self, text, timeout=15.0):
+        """Waits until an utterance of this step contains text."""
+        wait_for(f"Orca to say {text!r}; it said {self.since_mark()}",
+                 lambda: any(text in s for s in self.since_mark()), timeout)
+
+    def settle(self, seconds=0.8, timeout=30.0):
+        """Waits until Orca has logged nothing for a moment (it logs every
+        event it handles), then returns what this step said."""
+        end = time.monotonic() + timeout
+        while time.monotonic() - self.last_line < seconds and time.monotonic() < end:
+            time.sleep(0.05)
+        return self.since_mark()
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def key(*keys):
+    xdotool("key", "--clearmodifiers", *keys)
+
+
+# What Orca says as a modifier goes down.
+MODIFIER_ECHO = {"alt": "left alt"}
+
+
+def chord(speech, modifier, letter):
+    """Modifier held while the letter is pressed, as a person does it. Qt
+    holds each key back until Orca has seen it but runs a shortcut at once: a
+    modifier pressed in the same instant as the letter would reach the window
+    after the letter's shortcut. So the letter waits until Orca has echoed the
+    modifier and gone quiet."""
+    xdotool("keydown", modifier)
+    try:
+        speech.wait_for(MODIFIER_ECHO[modifier])
+        speech.settle(0.3)
+        xdotool("key", letter)
+    finally:
+        xdotool("keyup", modifier)
+
+
+class Session:
+    def __init__(self, program, home):
+        self.started = []
+        env = dict(os.environ)
+        for name, sub in [("HOME", ""), ("XDG_CONFIG_HOME", ".config"), ("XDG_DATA_HOME", ".local/share"),
+                          ("XDG_CACHE_HOME", ".cache"), ("XDG_RUNTIME_DIR", "run")]:
+            path = os.path.join(home, sub)
+            os.makedirs(path, mode=0o700, exist_ok=True)
+            env[name] = path
+        self.env = env
+        self.speech = Speech(os.path.join(home, "orca-debug.log"))
+        self.start(["openbox", "--sm-disable"])
+        wait_for("openbox", lambda: xwindow.property_values(xwindow.root, b"_NET_SUPPORTING_WM_CHECK"))
+        # Without --replace: that would end the screen reader of a user
+        # running the tests (Orca allows one instance per user, not session).
+        self.start(["orca", "--debug-file=" + self.speech.device], stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+        self.speech.wait_for("Screen reader on", timeout=60)
+        self.speech.settle()
+        self.speech.start_step()
+        program_env = dict(env, QT_QPA_PLATFORM="xcb")
+        self.program = self.start([program], env=program_env)
+        self.main = wait_for("the main window", lambda: xwindow.viewable_window(MAIN))
+        wait_for("the main window to be active", lambda: xwindow.active_window() == self.main)
+
+    def start(self, command, **kwargs):
+        kwargs.setdefault("env", self.env)
+        proc = subprocess.Popen(command, start_new_session=True, **kwargs)
+        self.started.append(proc)
+        return proc
+
+    def end(self):
+        for proc in reversed(self.started):
+            if proc.poll() is None:
+                os.killpg(proc.pid, signal.SIGTERM)
+                try:
+                    proc.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    os.killpg(proc.pid, signal.SIGKILL)
+                    proc.wait()
+
+
+class Step:
+    """One thing a blind user does, and what Orca must say after it: the
+    texts of `heard` in that order, each text of `once` in exactly one
+    utterance, and no text of `unheard`."""
+
+    def __init__(self, what, action, heard=(), once=(), unheard=()):
+        self.what, self.action = what, action
+        self.heard, self.once, self.unheard = list(heard), list(once), list(unheard)
+
+    def run(self, speech):
+        speech.start_step()
+        self.action()
+        for text in self.heard + self.once:
+            speech.wait_for(text)
+        said = speech.settle()
+        problems = []
+        spoken, position = "\n".join(said), 0
+        for text in self.heard:
+            found = spoken.find(text, position)
+            if found < 0:
+                problems.append(f"{text!r} not heard in order")
+            else:
+                position = found + len(text)
+        for text in self.once:
+            count = sum(text in s for s in said)
+            if count != 1:
+                problems.append(f"{text!r} heard {count} times")
+        for text in self.unheard:
+            if any(text in s for s in said):
+                problems.append(f"{text!r} heard")
+        print(f"{'FAIL' if problems else 'PASS'} {self.what}: {said}")
+        for problem in problems:
+            print(f"    {problem}")
+        return not problems
+
+
+MENU_BAR = "menu bar"
+ISOLATES = ("\u2068", "\u2069")
+
+
+def steps(speech):
+    main = "Kestrix Calculations frame"
+    return [
+        # A conversion window from the keyboard, its input reached by Tab.
+        Step("Alt+C opens Conversions", lambda: chord(speech, "alt", "c"), heard=["Area"]),
+        Step("L opens the linear window", lambda: key("l"),
+             heard=["Linear Conversions dialog", "Millimeter", "selected radio button"]),
+        Step("Tab to the From group", lambda: key("Tab"), heard=["Meter"]),
+        Step("Tab to the input box", lambda: key("Tab"), heard=["Value in Meter"]),
+        # Typing over the selected text: "1" leaves the result 1000 as it was.
+        Step("type 1", lambda: key("1"), unheard=["Result in"]),
+        Step("type 2", lambda: key("2"), once=["Result in Millimeter 12000"]),
+        Step("type 5", lambda: key("5"), once=["Result in Millimeter 125000"]),
+        Step("type 0", lambda: key("0"), once=["Result in Millimeter 1250000"]),
+        # The emptied box is reported as a message box is.
+        Step("select all", lambda: key("ctrl+a")),
+        Step("empty the box", lambda: key("BackSpace"),
+             heard=[f"alert {CAPTION}", "'' is not a valid floating point value.", "OK push button"],
+             unheard=["Result in", *ISOLATES]),
+        Step("Enter closes the report", lambda: key("Return"), heard=["Value in Meter"],
+             unheard=["is not a valid"]),
+        Step("type 7", lambda: key("7"), once=["Result in Millimeter 7000"]),
+        Step("type x", lambda: key("x"),
+             heard=[f"alert {CAPTION}", "'7x' is not a valid floating point value.", "OK push button"],
+             unheard=["Result in"]),
+        Step("Enter closes the report", lambda: key("Return"), heard=["Value in Meter"]),
+        # Back in the main window, what Orca says and what the keys do agree.
+        Step("Alt+F4 closes the linear window", lambda: key("alt+F4"), heard=[main], unheard=[MENU_BAR]),
+        Step("F10 enters the menu bar", lambda: key("F10"), heard=["File"]),
+        Step("Escape leaves it", lambda: key("Escape"), heard=[main], unheard=[MENU_BAR]),
+        # Static power factor: a list changed, the new codes heard.
+        Step("Alt+P opens Power Factor", lambda: chord(speech, "alt", "p"), heard=["Static Correction"]),
+        Step("S opens the static power factor window", lambda: key("s"),
+             heard=["Static Power Factor dialog", "Exit push button"]),
+        Step("Tab to the poles", lambda: key("Tab"), heard=["Motor Poles"]),
+        Step("Tab to the ratings", lambda: key("Tab"), heard=["Motor KW"]),
+        Step("End picks 160KW", lambda: key("End"),
+             heard=["160KW"], once=["Capacitor 1 KRE9-20, Capacitor 2 KRE9-20"]),
+        Step("Alt+F4 closes it", lambda: key("alt+F4"), heard=[main], unheard=[MENU_BAR]),
+        # Soft starter: the rating, then the application changed.
+        Step("Alt+S opens Soft Starter", lambda: chord(speech, "alt", "s"), heard=["Soft Starter Selection"]),
+        Step("S opens the soft starter window", lambda: key("s"),
+             heard=["Soft Starter Selection dialog", "Exit push button"]),
+        Step("Tab to the applications", lambda: key("Tab"), heard=["Application"]),
+        Step("Tab to the ratings", lambda: key("Tab"), heard=["Rating"]),
+        Step("End picks 150KW", lambda: key("End"),
+             heard=["150KW"], once=["RDV7 model none, HPK5 model HPK5-0425B"]),
+        Step("Shift+Tab back to the applications", lambda: key("shift+Tab"), heard=["Application"]),
+        Step("Home picks Agitator", lambda: key("Home"), heard=["Agitator"], once=["HPK5 model HPK5-0350B"]),
+        Step("Down picks Ball Mill", lambda: key("Down"), heard=["Ball Mill"], once=["HPK5 model HPK5-0425B"]),
+        Step("Down picks Band Saw, same models", lambda: key("Down"), heard=["Band Saw"], unheard=["model"]),
+        Step("Alt+F4 closes it", lambda: key("alt+F4"), heard=[main], unheard=[MENU_BAR]),
+        # The About box says what the program is.
+        Step("Alt+H opens Help", lambda: chord(speech, "alt", "h"), heard=["About"]),
+        Step("A opens the About box", lambda: key("a"),
+             heard=["About dialog", "Kestrix Calculations, Version 0.1", "OK push button"]),
+        Step("Enter closes it", lambda: key("Return"), heard=[main], unheard=[MENU_BAR]),
+    ]
+
+
+SKIPPED = 77  # CTest's skip code for this test
+
+
+def orca_running():
+    """Whether an Orca of this user runs already (as Orca itself tells)."""
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/comm") as comm:
+                if comm.read().strip() == "orca" and os.stat(f"/proc/{pid}").st_uid == os.getuid():
+                    return True
+        except OSError:
+            continue
+    return False
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    if orca_running():
+        print("SKIP Orca already runs for this user; it allows no second one, and it is not ours to end")
+        sys.exit(SKIPPED)
+    home = tempfile.mkdtemp(prefix="kx-orca-")
+    failed = 0
+    session = None
+    try:
+        session = Session(program, home)
+        session.speech.wait_for("Kestrix Calculations frame")
+        session.speech.settle()
+        for step in steps(session.speech):
+            if not step.run(session.speech):
+                failed += 1
+        # The program ends with its main window.
+        xwindow.close(session.main)
+        status = session.program.wait(timeout=10)
+        if status != 0:
+            print(f"FAIL the program ended with exit code {status}")
+            failed += 1
+    except AssertionError as e:
+        print(f"FAIL {e}")
+        failed += 1
+    finally:
+        if session:
+            session.end()
+        if failed:
+            log = os.path.join(home, "orca-debug.log")
+            keep = os.path.join(tempfile.gettempdir(), "kx-orca-debug.log")
+            if os.path.exists(log):
+                shutil.copy(log, keep)
+                print(f"Orca's debug log: {keep}")
+        shutil.rmtree(home, ignore_errors=True)
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
