@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <QKeyEvent>
+#include <algorithm>
 #include <stdexcept>
 
 #include "tests/ui/fixture.h"
@@ -611,6 +613,83 @@ TEST_F(EditBoxTest, PasteTakenWholeUpToTheLimitThenRefusedWithAReport) {
     QCoreApplication::processEvents();
     EXPECT_EQ(ReportTexts(), QStringList{"Text longer than 65536 characters is not accepted."});
     EXPECT_EQ(window.LinInput->text(), kept);
+}
+
+// Keys that reach a full box faster than the program takes them (a slow
+// machine, a paste of many keys) give one report, as a modal box that takes
+// the keyboard at once would: keys sent before the report shows and while it
+// is open change nothing behind it and stack no second report; once it is
+// closed the box takes keys again.
+TEST_F(EditBoxTest, BurstOfKeysAtTheLimitGivesOneReportAndChangesNothing) {
+    const QString full(kx::EditBox::MaxLength, u'5');
+    kx::EditBox box(full);
+    int handled = 0;
+    kx::On(&box, &QLineEdit::textEdited, &box, [&] { ++handled; });
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    box.setFocus();
+    box.end(false);
+
+    const auto post = [&](Qt::Key key, const QString& text) {
+        QCoreApplication::postEvent(&box, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+        QCoreApplication::postEvent(&box, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+    };
+    const auto openReports = [] {
+        int open = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<kx::FailureBox*>(w) && w->isVisible()) ++open;
+        return open;
+    };
+
+    // The real report, closed by the timer below: at its first tick with a
+    // report open it sends more, at the next it closes the report.
+    int mostOpen = 0, closed = 0;
+    bool moreSent = false;
+    app().SetReporter([&](QWidget* owner, const QString& caption, const QString& text) {
+        reports.push_back({owner, caption, text});
+        kx::ShowFailureBox(owner, caption, text);
+    });
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* report = dynamic_cast<kx::FailureBox*>(QApplication::activeModalWidget());
+        if (!report) return;
+        mostOpen = std::max(mostOpen, openReports());
+        if (!moreSent) {
+            // Keys meant for the box while the report is open, and a failure
+            // raised meanwhile: neither gets through nor stacks a report.
+            moreSent = true;
+            post(Qt::Key_Backspace, QString());
+            post(Qt::Key_7, QStringLiteral("7"));
+            QTimer::singleShot(0, [] { app().Dispatch([] { throw kx::Failure(u"raised while a report is open"); }); });
+            return;
+        }
+        report->OkButton->click();
+        ++closed;
+    });
+    closer.start(5);
+
+    for (int i = 0; i < 200; ++i) {
+        post(Qt::Key_7, QStringLiteral("7"));
+        if (i == 100) post(Qt::Key_Backspace, QString());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(closed > 0 && !QApplication::activeModalWidget(), 20000);
+    QCoreApplication::processEvents();
+    closer.stop();
+
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].text, "Text longer than 65536 characters is not accepted.");
+    EXPECT_EQ(mostOpen, 1);
+    EXPECT_EQ(openReports(), 0);
+    EXPECT_TRUE(box.text() == full) << "the text changed, to " << box.text().size() << " characters";
+    EXPECT_EQ(handled, 0);
+    EXPECT_FALSE(app().Reporting());
+
+    // Closed: keys reach the box again.
+    post(Qt::Key_Backspace, QString());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.text().size(), full.size() - 1);
+    EXPECT_EQ(handled, 1);
 }
 
 // Small edits keep their undo; large ones drop the history instead of keeping

@@ -10,23 +10,19 @@ namespace kx {
 
 // Qt asks the validator before it takes an edit: an edit it calls invalid is
 // undone, with its undo record, before any change is signalled. The report
-// is posted, so that it shows once the box is back to what it had.
+// shows once the box is back to what it had; keys that come before it shows
+// are dropped, so a burst of them gives this one report.
 class EditBox::LengthLimit : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString& input, int&) const override {
         if (input.size() <= MaxLength) return Acceptable;
-        QMetaObject::invokeMethod(
-            parent(),
-            [] {
-                Application::Instance()->Dispatch([] {
-                    const std::string limit = std::to_string(MaxLength);
-                    throw ETextTooLong(u"Text longer than " + std::u16string(limit.begin(), limit.end()) +
-                                       u" characters is not accepted");
-                });
-            },
-            Qt::QueuedConnection);
+        Application::Instance()->ReportLater([] {
+            const std::string limit = std::to_string(MaxLength);
+            throw ETextTooLong(u"Text longer than " + std::u16string(limit.begin(), limit.end()) +
+                               u" characters is not accepted");
+        });
         return Invalid;
     }
 };
