@@ -280,7 +280,7 @@ TEST(FailureBox, DefaultReportBlocksOtherWindowsAndGivesFocusBack) {
     kx::ShowFailureBox(&window, "Abc", "<b>x");
     EXPECT_TRUE(windowBlocked);
     EXPECT_EQ(shownText, "<b>x");
-    QTRY_COMPARE(QApplication::focusWidget(), &second);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &second; }));
 }
 
 // A window that records its handlers.
@@ -344,7 +344,7 @@ TEST_F(ModalShowing, OtherWindowsBlockedKeepTheirLookAndFocusAndActiveWindowCome
         second->setFocus();
         return kx::mrOk;
     });
-    QTRY_COMPARE(QApplication::activeWindow(), &main);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &main; }));
 
     Probe form;
     bool mainEnabled = false, blocked = false, transient = false;
@@ -360,7 +360,7 @@ TEST_F(ModalShowing, OtherWindowsBlockedKeepTheirLookAndFocusAndActiveWindowCome
     EXPECT_TRUE(blocked);
     EXPECT_TRUE(transient) << "the window manager keeps the modal window above the one it blocks";
     EXPECT_EQ(clicks, 0);
-    QTRY_COMPARE(QApplication::activeWindow(), &main);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &main; }));
     EXPECT_EQ(QApplication::focusWidget(), &b);
     EXPECT_EQ(other.focusWidget(), second) << "the hidden window lost its focused control";
 
@@ -673,7 +673,7 @@ TEST_F(EditBoxTest, BurstOfKeysAtTheLimitGivesOneReportAndChangesNothing) {
         post(Qt::Key_7, QStringLiteral("7"));
         if (i == 100) post(Qt::Key_Backspace, QString());
     }
-    QTRY_VERIFY_WITH_TIMEOUT(closed > 0 && !QApplication::activeModalWidget(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed > 0 && !QApplication::activeModalWidget(); }, 20000));
     QCoreApplication::processEvents();
     closer.stop();
 
