@@ -1,6 +1,7 @@
 #include "ui/app/Application.h"
 
 #include <QEventLoop>
+#include <QSettings>
 #include <QWidget>
 #include <algorithm>
 
@@ -19,6 +20,12 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // Only the main window's closing ends the event loop (see notify), not a
     // failure report or file dialog closing while the main window is hidden.
     setQuitOnLastWindowClosed(false);
+    // The program stores nothing, but Qt's file dialog writes its history to
+    // the user's settings as it closes. A folder among the program's
+    // resources, which are read-only, takes the place of the user's: reads
+    // find nothing there and writes fail quietly. (Where the native settings
+    // are a registry, Qt takes no folder for them.)
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral(":/no-settings"));
 }
 
 Application::~Application() { DestroyForms(); }
