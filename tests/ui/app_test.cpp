@@ -259,6 +259,18 @@ TEST(FailureBox, DirectionControlsInQuotedInputStayIsolated) {
     EXPECT_EQ(kx::DisplayText("no quote here"), "no quote here");
 }
 
+// Control characters in the input (a pasted NUL, a tab, a line break) are
+// drawn as their pictures, so that the quoted input reads as it is; the
+// message keeps them.
+TEST(FailureBox, ControlCharactersShownAsPictures) {
+    const char16_t typed[] = u"'1\u00002\t3\n4\u007F' is not a valid floating point value.";
+    const QString message = QString::fromUtf16(typed, std::size(typed) - 1);
+    std::unique_ptr<kx::FailureBox> box = kx::MakeFailureBox(nullptr, "Abc", message);
+    EXPECT_EQ(box->Text(), message);
+    EXPECT_EQ(box->TextArea->toPlainText(),
+              QString::fromUtf16(u"'\u20681\u24002\u24093\u240A4\u2421\u2069' is not a valid floating point value."));
+}
+
 TEST(FailureBox, DefaultReportBlocksOtherWindowsAndGivesFocusBack) {
     QWidget window;
     QPushButton second("b", &window);
@@ -453,9 +465,12 @@ TEST_F(ModalShowing, ClickOnSurfaceOutsideEveryChild) {
 }
 
 // Where a window of `size` lands when centred on `area` inside `desktop`.
-QPoint Centred(const QRect& area, const QSize& size, const QRect& desktop) {
-    return {std::max(area.left() + (area.width() - size.width()) / 2, desktop.left()),
-            std::max(area.top() + (area.height() - size.height()) / 2, desktop.top())};
+// Where a window of that outer size lands: centred on the area, but at the
+// work area's edge on an axis where it does not fit the work area.
+QPoint Centred(const QRect& area, const QSize& size, const QRect& desktop, const QRect& work) {
+    const int left = size.width() > work.width() ? work.left() : area.left() + (area.width() - size.width()) / 2;
+    const int top = size.height() > work.height() ? work.top() : area.top() + (area.height() - size.height()) / 2;
+    return {std::max(left, desktop.left()), std::max(top, desktop.top())};
 }
 
 using Placement = UiTest;
@@ -483,6 +498,9 @@ TEST_F(Placement, CentredByRuleDroppingRemainderNeverLeftOrAboveDesktop) {
         {kx::Placement::MainFormCenter, main->frameGeometry(), {300, 200}},
         {kx::Placement::MainFormCenter, main->frameGeometry(), {701, 501}},  // wider than the main window
         {kx::Placement::ScreenCenter, screen->availableGeometry(), desktop.size() + QSize(101, 51)},
+        // Larger than the work area one way: its title bar starts on screen.
+        {kx::Placement::DesktopCenter, desktop, {301, screen->availableGeometry().height() + 40}},
+        {kx::Placement::MainFormCenter, main->frameGeometry(), {screen->availableGeometry().width() + 40, 201}},
     };
     for (const Case& c : cases) {
         QWidget window;
@@ -493,7 +511,8 @@ TEST_F(Placement, CentredByRuleDroppingRemainderNeverLeftOrAboveDesktop) {
         kx::PlaceAgainWhenFrameKnown(window, c.rule);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         QCoreApplication::processEvents();
-        EXPECT_EQ(window.frameGeometry().topLeft(), Centred(c.area, window.frameGeometry().size(), desktop))
+        EXPECT_EQ(window.frameGeometry().topLeft(),
+                  Centred(c.area, window.frameGeometry().size(), desktop, screen->availableGeometry()))
             << c.size.width() << "x" << c.size.height();
     }
     main->hide();
@@ -510,7 +529,7 @@ TEST_F(Placement, FirstShowingByRuleThenWhereLastLeft) {
         f.move(first + QPoint(37, 23));  // the user moves it
         return kx::mrOk;
     });
-    EXPECT_EQ(first, Centred(area, form.frameGeometry().size(), desktop));
+    EXPECT_EQ(first, Centred(area, form.frameGeometry().size(), desktop, area));
 
     QPoint second;
     ShowModalAnd(form, [&](kx::Form& f) {
