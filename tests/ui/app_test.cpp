@@ -711,6 +711,35 @@ TEST_F(EditBoxTest, BurstOfKeysAtTheLimitGivesOneReportAndChangesNothing) {
     EXPECT_EQ(handled, 1);
 }
 
+// The caret of a focused box holding a long text is lit without blinking (a
+// blink repaints the whole text); a short text, or no focus, blinks again
+// at the platform's rate.
+TEST_F(EditBoxTest, CaretSteadyOnlyWhileALongTextHasTheFocus) {
+    const int platform = QApplication::cursorFlashTime();
+    ASSERT_GT(platform, 0);
+    QWidget window;
+    auto* box = new kx::EditBox("1", &window);
+    auto* other = new kx::EditBox("2", &window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    EXPECT_EQ(QApplication::cursorFlashTime(), platform);
+
+    Paste(*box, QString(kx::EditBox::SteadyCaretLength + 1, u'0'), true);
+    EXPECT_EQ(QApplication::cursorFlashTime(), 0);
+    other->setFocus();
+    EXPECT_EQ(QApplication::cursorFlashTime(), platform);
+    box->setFocus();
+    EXPECT_EQ(QApplication::cursorFlashTime(), 0);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(QApplication::cursorFlashTime(), platform);
+    QTest::keyClick(box, Qt::Key_0);
+    EXPECT_EQ(QApplication::cursorFlashTime(), 0);
+    delete box;  // gone with the focus: the caret blinks again elsewhere
+    EXPECT_EQ(QApplication::cursorFlashTime(), platform);
+}
+
 // Small edits keep their undo; large ones drop the history instead of keeping
 // a record of every pasted character for good.
 TEST_F(EditBoxTest, UndoKeptForTypingDroppedAfterLargePastes) {

@@ -1,5 +1,6 @@
 #include "ui/app/EditBox.h"
 
+#include <QApplication>
 #include <QValidator>
 #include <limits>
 #include <string>
@@ -36,7 +37,49 @@ EditBox::EditBox(const QString& initial, QWidget* parent) : QLineEdit(initial, p
     // Qt signals the edit before the change: connected first, so that the
     // undo accounting sees the text before the edit.
     connect(this, &QLineEdit::textEdited, this, [this] { Edited(); });
-    connect(this, &QLineEdit::textChanged, this, [this] { previous_ = text(); });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        previous_ = text();
+        FollowCaretBlinking();
+    });
+}
+
+namespace {
+
+// Only the focused box's caret blinks, so the steady caret is the
+// application's flash time set to 0 while such a box has the focus; the
+// platform's own is put back after.
+const EditBox* steadyCaretOf = nullptr;
+int platformFlashTime = 0;
+
+}  // namespace
+
+EditBox::~EditBox() {
+    if (steadyCaretOf == this) {
+        QApplication::setCursorFlashTime(platformFlashTime);
+        steadyCaretOf = nullptr;
+    }
+}
+
+void EditBox::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    FollowCaretBlinking();
+}
+
+void EditBox::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    FollowCaretBlinking();
+}
+
+void EditBox::FollowCaretBlinking() {
+    const bool steady = hasFocus() && text().size() > SteadyCaretLength;
+    if (steady && !steadyCaretOf) {
+        platformFlashTime = QApplication::cursorFlashTime();
+        steadyCaretOf = this;
+        QApplication::setCursorFlashTime(0);
+    } else if (!steady && steadyCaretOf == this) {
+        steadyCaretOf = nullptr;
+        QApplication::setCursorFlashTime(platformFlashTime);
+    }
 }
 
 void EditBox::Edited() {
