@@ -141,13 +141,18 @@ def position_sent(w):
 
 IS_VIEWABLE = 2
 
-def viewable_window(title):
+def viewable_windows(title):
+    found = []
     for w in top_level_windows():
         if window_title(w) == title:
             attrs = XWindowAttributes()
             if x11.XGetWindowAttributes(display, w, ctypes.byref(attrs)) and attrs.map_state == IS_VIEWABLE:
-                return w
-    return None
+                found.append(w)
+    return found
+
+def viewable_window(title):
+    found = viewable_windows(title)
+    return found[0] if found else None
 
 def close(window):
     event = XEvent()

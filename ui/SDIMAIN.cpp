@@ -16,6 +16,7 @@
 #include "ui/Busbar7.h"
 #include "ui/Busbar8.h"
 #include "ui/Busbar9.h"
+#include "ui/FileIconsByName.h"
 #include "ui/Softstart.h"
 #include "ui/StaticPF.h"
 #include "ui/app/AccessKeys.h"
@@ -76,9 +77,22 @@ void Show(T* window) {
 
 // The platform's "*.*" matches only names with a dot here; the list shown must
 // match every name, so the model's filter is widened once the dialog has set it.
+// Files are shown by name and kind only, never by reading them.
 class AllFilesDialog : public QFileDialog {
 public:
-    using QFileDialog::QFileDialog;
+    explicit AllFilesDialog(QWidget* owner) : QFileDialog(owner) {
+        // The platform dialog would apply "*.*" literally; ours shows the same
+        // entry and lists every file.
+        setOption(QFileDialog::DontUseNativeDialog);
+        // One for every dialog, for as long as the program runs: a dialog's
+        // file list asks it from its own thread until the list is gone, after
+        // the dialog's own members.
+        static kx::FileIconsByName* const icons = new kx::FileIconsByName;
+        setIconProvider(icons);
+        // All files: pipes, sockets and devices as well, as they are never
+        // opened.
+        setFilter(filter() | QDir::System);
+    }
     void MatchEveryName() {
         for (QFileSystemModel* model : findChildren<QFileSystemModel*>())
             model->setNameFilters({QStringLiteral("*")});
@@ -285,9 +299,6 @@ void TSDIAppForm::FileSave1Execute(QObject*) {
 std::unique_ptr<QFileDialog> TSDIAppForm::MakeFileDialog(QWidget* owner, QFileDialog::AcceptMode mode) {
     auto dialog = std::make_unique<AllFilesDialog>(owner);
     dialog->setObjectName(mode == QFileDialog::AcceptOpen ? QStringLiteral("OpenDialog") : QStringLiteral("SaveDialog"));
-    // The platform dialog would apply "*.*" literally; ours shows the same
-    // entry and lists every file.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(mode);
     // Nothing is ever written, so there is no file to replace and nothing to
     // confirm.

@@ -136,11 +136,15 @@ TUnitConvert::TUnitConvert(const TUnitConvertLayout& layout)
     // closes would otherwise report the same failure again, without end.
 }
 
+// The base class hides a window still shown as it goes, and the focus leaving
+// it is signalled then: by that time this window is no longer one.
+TUnitConvert::~TUnitConvert() { disconnect(focusWatch_); }
+
 void TUnitConvert::Bind(Handler handler) {
     handler_ = std::move(handler);
     if (layout_.recalculates == TUnitConvertLayout::Recalculates::AtCreationAndFocus) {
         OnCreate = [this] { handler_(this); };
-        connect(qApp, &QApplication::focusChanged, this, &TUnitConvert::OnFocusChanged);
+        focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &TUnitConvert::OnFocusChanged);
     } else {
         OnShow = [this] { handler_(this); };
     }

@@ -50,6 +50,7 @@ public:
     using RadioGroup = kx::RadioGroup;
 
     explicit TUnitConvert(const TUnitConvertLayout& layout);
+    ~TUnitConvert() override;
 
     // Reads the input text and both selections, converts, and only when that
     // succeeds writes FromUnit, the output box and ToUnit, in that order. A
@@ -78,4 +79,5 @@ private:
 
     const TUnitConvertLayout& layout_;
     Handler handler_;
+    QMetaObject::Connection focusWatch_;  // to the application's focusChanged
 };

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <QKeyEvent>
+#include <algorithm>
 #include <stdexcept>
 
 #include "tests/ui/fixture.h"
@@ -273,6 +275,18 @@ TEST(FailureBox, ReadAsAnAlertWithItsMessage) {
     EXPECT_EQ(text->text(QAccessible::Name), message);
 }
 
+// Control characters in the input (a pasted NUL, a tab, a line break) are
+// drawn as their pictures, so that the quoted input reads as it is; the
+// message keeps them.
+TEST(FailureBox, ControlCharactersShownAsPictures) {
+    const char16_t typed[] = u"'1\u00002\t3\n4\u007F' is not a valid floating point value.";
+    const QString message = QString::fromUtf16(typed, std::size(typed) - 1);
+    std::unique_ptr<kx::FailureBox> box = kx::MakeFailureBox(nullptr, "Abc", message);
+    EXPECT_EQ(box->Text(), message);
+    EXPECT_EQ(box->TextArea->toPlainText(),
+              QString::fromUtf16(u"'\u20681\u24002\u24093\u240A4\u2421\u2069' is not a valid floating point value."));
+}
+
 TEST(FailureBox, DefaultReportBlocksOtherWindowsAndGivesFocusBack) {
     QWidget window;
     QPushButton second("b", &window);
@@ -294,7 +308,7 @@ TEST(FailureBox, DefaultReportBlocksOtherWindowsAndGivesFocusBack) {
     kx::ShowFailureBox(&window, "Abc", "<b>x");
     EXPECT_TRUE(windowBlocked);
     EXPECT_EQ(shownText, "<b>x");
-    QTRY_COMPARE(QApplication::focusWidget(), &second);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &second; }));
 }
 
 // A window that records its handlers.
@@ -358,7 +372,7 @@ TEST_F(ModalShowing, OtherWindowsBlockedKeepTheirLookAndFocusAndActiveWindowCome
         second->setFocus();
         return kx::mrOk;
     });
-    QTRY_COMPARE(QApplication::activeWindow(), &main);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &main; }));
 
     Probe form;
     bool mainEnabled = false, blocked = false, transient = false;
@@ -374,7 +388,7 @@ TEST_F(ModalShowing, OtherWindowsBlockedKeepTheirLookAndFocusAndActiveWindowCome
     EXPECT_TRUE(blocked);
     EXPECT_TRUE(transient) << "the window manager keeps the modal window above the one it blocks";
     EXPECT_EQ(clicks, 0);
-    QTRY_COMPARE(QApplication::activeWindow(), &main);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &main; }));
     EXPECT_EQ(QApplication::focusWidget(), &b);
     EXPECT_EQ(other.focusWidget(), second) << "the hidden window lost its focused control";
 
@@ -486,9 +500,12 @@ TEST_F(ModalShowing, ClickOnSurfaceOutsideEveryChild) {
 }
 
 // Where a window of `size` lands when centred on `area` inside `desktop`.
-QPoint Centred(const QRect& area, const QSize& size, const QRect& desktop) {
-    return {std::max(area.left() + (area.width() - size.width()) / 2, desktop.left()),
-            std::max(area.top() + (area.height() - size.height()) / 2, desktop.top())};
+// Where a window of that outer size lands: centred on the area, but at the
+// work area's edge on an axis where it does not fit the work area.
+QPoint Centred(const QRect& area, const QSize& size, const QRect& desktop, const QRect& work) {
+    const int left = size.width() > work.width() ? work.left() : area.left() + (area.width() - size.width()) / 2;
+    const int top = size.height() > work.height() ? work.top() : area.top() + (area.height() - size.height()) / 2;
+    return {std::max(left, desktop.left()), std::max(top, desktop.top())};
 }
 
 using Placement = UiTest;
@@ -516,6 +533,9 @@ TEST_F(Placement, CentredByRuleDroppingRemainderNeverLeftOrAboveDesktop) {
         {kx::Placement::MainFormCenter, main->frameGeometry(), {300, 200}},
         {kx::Placement::MainFormCenter, main->frameGeometry(), {701, 501}},  // wider than the main window
         {kx::Placement::ScreenCenter, screen->availableGeometry(), desktop.size() + QSize(101, 51)},
+        // Larger than the work area one way: its title bar starts on screen.
+        {kx::Placement::DesktopCenter, desktop, {301, screen->availableGeometry().height() + 40}},
+        {kx::Placement::MainFormCenter, main->frameGeometry(), {screen->availableGeometry().width() + 40, 201}},
     };
     for (const Case& c : cases) {
         QWidget window;
@@ -526,7 +546,8 @@ TEST_F(Placement, CentredByRuleDroppingRemainderNeverLeftOrAboveDesktop) {
         kx::PlaceAgainWhenFrameKnown(window, c.rule);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         QCoreApplication::processEvents();
-        EXPECT_EQ(window.frameGeometry().topLeft(), Centred(c.area, window.frameGeometry().size(), desktop))
+        EXPECT_EQ(window.frameGeometry().topLeft(),
+                  Centred(c.area, window.frameGeometry().size(), desktop, screen->availableGeometry()))
             << c.size.width() << "x" << c.size.height();
     }
     main->hide();
@@ -543,7 +564,7 @@ TEST_F(Placement, FirstShowingByRuleThenWhereLastLeft) {
         f.move(first + QPoint(37, 23));  // the user moves it
         return kx::mrOk;
     });
-    EXPECT_EQ(first, Centred(area, form.frameGeometry().size(), desktop));
+    EXPECT_EQ(first, Centred(area, form.frameGeometry().size(), desktop, area));
 
     QPoint second;
     ShowModalAnd(form, [&](kx::Form& f) {
@@ -646,6 +667,112 @@ TEST_F(EditBoxTest, PasteTakenWholeUpToTheLimitThenRefusedWithAReport) {
     QCoreApplication::processEvents();
     EXPECT_EQ(ReportTexts(), QStringList{"Text longer than 65536 characters is not accepted."});
     EXPECT_EQ(window.LinInput->text(), kept);
+}
+
+// Keys that reach a full box faster than the program takes them (a slow
+// machine, a paste of many keys) give one report, as a modal box that takes
+// the keyboard at once would: keys sent before the report shows and while it
+// is open change nothing behind it and stack no second report; once it is
+// closed the box takes keys again.
+TEST_F(EditBoxTest, BurstOfKeysAtTheLimitGivesOneReportAndChangesNothing) {
+    const QString full(kx::EditBox::MaxLength, u'5');
+    kx::EditBox box(full);
+    int handled = 0;
+    kx::On(&box, &QLineEdit::textEdited, &box, [&] { ++handled; });
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    box.setFocus();
+    box.end(false);
+
+    const auto post = [&](Qt::Key key, const QString& text) {
+        QCoreApplication::postEvent(&box, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+        QCoreApplication::postEvent(&box, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+    };
+    const auto openReports = [] {
+        int open = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<kx::FailureBox*>(w) && w->isVisible()) ++open;
+        return open;
+    };
+
+    // The real report, closed by the timer below: at its first tick with a
+    // report open it sends more, at the next it closes the report.
+    int mostOpen = 0, closed = 0;
+    bool moreSent = false;
+    app().SetReporter([&](QWidget* owner, const QString& caption, const QString& text) {
+        reports.push_back({owner, caption, text});
+        kx::ShowFailureBox(owner, caption, text);
+    });
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* report = dynamic_cast<kx::FailureBox*>(QApplication::activeModalWidget());
+        if (!report) return;
+        mostOpen = std::max(mostOpen, openReports());
+        if (!moreSent) {
+            // Keys meant for the box while the report is open, and a failure
+            // raised meanwhile: neither gets through nor stacks a report.
+            moreSent = true;
+            post(Qt::Key_Backspace, QString());
+            post(Qt::Key_7, QStringLiteral("7"));
+            QTimer::singleShot(0, [] { app().Dispatch([] { throw kx::Failure(u"raised while a report is open"); }); });
+            return;
+        }
+        report->OkButton->click();
+        ++closed;
+    });
+    closer.start(5);
+
+    for (int i = 0; i < 200; ++i) {
+        post(Qt::Key_7, QStringLiteral("7"));
+        if (i == 100) post(Qt::Key_Backspace, QString());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed > 0 && !QApplication::activeModalWidget(); }, 20000));
+    QCoreApplication::processEvents();
+    closer.stop();
+
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].text, "Text longer than 65536 characters is not accepted.");
+    EXPECT_EQ(mostOpen, 1);
+    EXPECT_EQ(openReports(), 0);
+    EXPECT_TRUE(box.text() == full) << "the text changed, to " << box.text().size() << " characters";
+    EXPECT_EQ(handled, 0);
+    EXPECT_FALSE(app().Reporting());
+
+    // Closed: keys reach the box again.
+    post(Qt::Key_Backspace, QString());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.text().size(), full.size() - 1);
+    EXPECT_EQ(handled, 1);
+}
+
+// The caret of a focused box holding a long text is lit without blinking (a
+// blink repaints the whole text); a short text, or no focus, blinks again
+// at the platform's rate.
+TEST_F(EditBoxTest, CaretSteadyOnlyWhileALongTextHasTheFocus) {
+    const int platform = QApplication::cursorFlashTime();
+    ASSERT_GT(platform, 0);
+    QWidget window;
+    auto* box = new kx::EditBox("1", &window);
+    auto* other = new kx::EditBox("2", &window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    EXPECT_EQ(QApplication::cursorFlashTime(), platform);
+
+    Paste(*box, QString(kx::EditBox::SteadyCaretLength + 1, u'0'), true);
+    EXPECT_EQ(QApplication::cursorFlashTime(), 0);
+    other->setFocus();
+    EXPECT_EQ(QApplication::cursorFlashTime(), platform);
+    box->setFocus();
+    EXPECT_EQ(QApplication::cursorFlashTime(), 0);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(QApplication::cursorFlashTime(), platform);
+    QTest::keyClick(box, Qt::Key_0);
+    EXPECT_EQ(QApplication::cursorFlashTime(), 0);
+    delete box;  // gone with the focus: the caret blinks again elsewhere
+    EXPECT_EQ(QApplication::cursorFlashTime(), platform);
 }
 
 // Small edits keep their undo; large ones drop the history instead of keeping

@@ -2,6 +2,11 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
+#include <QCompleter>
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -15,7 +20,19 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <thread>
+
+#include <sys/stat.h>
+#ifdef __linux__
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
 
 #include "tests/ui/fixture.h"
 #include "ui/ABOUT.h"
@@ -360,9 +377,128 @@ TEST_F(MainFormTest, FileDialogsShowAllFilesAndMatchNamesWithoutDot) {
         auto* model = dialog->findChild<QFileSystemModel*>();
         ASSERT_NE(model, nullptr);
         const QModelIndex root = model->index(dir.path());
-        QTRY_COMPARE(model->rowCount(root), 3);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) == 3; })) << model->rowCount(root);
         dialog->hide();
     }
+}
+
+// Ends the test run if the interface thread is stuck longer than a test may
+// take (a read that never returns cannot be interrupted from that thread).
+class Watchdog {
+public:
+    explicit Watchdog(const char* what, std::chrono::seconds limit) {
+        thread_ = std::thread([this, what, limit] {
+            std::unique_lock lock(mutex_);
+            if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
+                std::fprintf(stderr, "FAIL: %s: the interface thread is stuck\n", what);
+                std::_Exit(1);
+            }
+        });
+    }
+    ~Watchdog() {
+        {
+            std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;
+};
+
+// Files a reader would block on (a pipe with no writer; /proc/kmsg), or
+// whose start says another type than their name, are listed by name and kind:
+// the dialogs open no file, on the interface thread or in the background, not
+// even as the name box completes a typed prefix.
+TEST_F(MainFormTest, FileDialogsListFilesByNameAndKindWithoutOpeningThem) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("kfifo")).constData(), 0600), 0);
+    {
+        QFile pdf(dir.filePath("kreport"));  // a PDF by its content, not its name
+        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
+        QFile text(dir.filePath("motor.txt"));
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("kW\n");
+    }
+#ifdef __linux__
+    // Every opening of a file in the folder from here on is seen.
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_OPEN | IN_ACCESS), 0);
+#endif
+    Watchdog watchdog("file dialog over a pipe", std::chrono::seconds(60));
+    for (QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        std::unique_ptr<QFileDialog> dialog = TSDIAppForm::MakeFileDialog(form.get(), mode);
+        dialog->setDirectory(dir.path());
+        dialog->show();
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const QModelIndex root = model->index(dir.path());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) == 3; })) << model->rowCount(root);
+        const auto type = [&](const char* name) {
+            return model->index(model->index(dir.filePath(name)).row(), 2, root).data().toString();
+        };
+        // The types, once the background listing has found them.
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return !type("kreport").isEmpty() && !type("motor.txt").isEmpty() && !type("kfifo").isEmpty();
+        }));
+        EXPECT_NE(type("kreport").toStdString(), "PDF document");
+        EXPECT_EQ(type("motor.txt").toStdString(), "plain text document");
+
+        // A prefix typed in the name box, bare and as a path.
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        for (const QString& typed : {QStringLiteral("kf"), dir.filePath("kf")}) {
+            name->clear();
+            QTest::keyClicks(name, typed);
+            QCompleter* completer = name->completer();
+            ASSERT_NE(completer, nullptr);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return completer->currentCompletion() == "kfifo"; }))
+                << typed.toStdString() << " completed as " << completer->currentCompletion().toStdString();
+            completer->popup()->hide();
+            }
+        dialog->hide();
+    }
+#ifdef __linux__
+    QStringList opened;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;) {
+        for (char* p = buffer; p < buffer + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(p);
+            if (event->len > 0 && !(event->mask & IN_ISDIR)) opened << QString::fromLocal8Bit(event->name);
+            p += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(watch);
+    EXPECT_TRUE(opened.isEmpty()) << "opened: " << opened.join(", ").toStdString();
+#endif
+}
+
+// The program stores nothing: the dialogs keep no history in the user's
+// settings (Qt's own file dialog writes one as it closes).
+TEST_F(MainFormTest, FileDialogsStoreNothing) {
+    const QString stored =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/QtProject.conf");
+    const QFileInfo before(stored);
+    for (QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        std::unique_ptr<QFileDialog> dialog = TSDIAppForm::MakeFileDialog(form.get(), mode);
+        dialog->show();
+        dialog->reject();
+    }
+    QFileInfo after(stored);
+    after.refresh();
+    EXPECT_EQ(after.exists(), before.exists()) << stored.toStdString();
+    if (before.exists()) {
+        EXPECT_EQ(after.lastModified(), before.lastModified()) << stored.toStdString();
+    }
+    EXPECT_FALSE(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).isWritable());
 }
 
 // Nothing is ever written, so choosing an existing file asks nothing and

@@ -3,6 +3,9 @@
 // server (keys and clicks from xdotool) can ask what Qt sees:
 //   state        -> "active=<window> focus=<control> modal=<window>"
 //   text NAME    -> the text of the edit box named NAME
+//   fill NAME N  -> sets that box's text to N zeros, as a long paste would
+//                   leave it (no handler runs); answers "ok"
+//   reports      -> how many failure reports are shown
 // Everything the window manager decides (stacking, frames, activation) the
 // test reads from the X server itself.
 #include <QApplication>
@@ -17,6 +20,7 @@
 #include "core/numbertext.h"
 #include "ui/Forms.h"
 #include "ui/app/Application.h"
+#include "ui/app/FailureReport.h"
 
 namespace {
 
@@ -40,6 +44,21 @@ void Answer(const std::string& line) {
         reply = QStringLiteral("?");
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* edit = top->findChild<QLineEdit*>(argument)) reply = edit->text();
+    } else if (command == "fill") {
+        const QStringList parts = argument.split(u' ');
+        reply = QStringLiteral("?");
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* edit = top->findChild<QLineEdit*>(parts.value(0))) {
+                edit->setText(QString(parts.value(1).toInt(), u'0'));
+                edit->end(false);
+                reply = QStringLiteral("ok");
+            }
+        }
+    } else if (command == "reports") {
+        int shown = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (dynamic_cast<kx::FailureBox*>(top) && top->isVisible()) ++shown;
+        reply = QString::number(shown);
     } else {
         reply = QStringLiteral("unknown command");
     }

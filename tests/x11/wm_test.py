@@ -246,12 +246,14 @@ def start_window_manager():
     return wm
 
 
-if __name__ == "__main__":
+def run_tests(tests):
+    """Runs the given test functions against the driver named on the command
+    line, under openbox; exits non-zero if any fails."""
     driver = os.path.abspath(sys.argv[1])
     wm = start_window_manager()
     failed = 0
     try:
-        for name, test in [(n, f) for n, f in sorted(globals().items()) if n.startswith("test_")]:
+        for name, test in tests:
             try:
                 test(driver)
                 print(f"PASS {name}")
@@ -260,10 +262,14 @@ if __name__ == "__main__":
                 print(f"FAIL {name}: {e}")
             for proc in started:
                 if proc.poll() is None:
-                    proc.kill()
+                    proc.kill()  # ends a stopped program too
                     proc.wait()
             started.clear()
     finally:
         wm.terminate()
         wm.wait()
     sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    run_tests([(n, f) for n, f in sorted(globals().items()) if n.startswith("test_")])

@@ -1,6 +1,7 @@
 #include "ui/app/Application.h"
 
 #include <QEventLoop>
+#include <QSettings>
 #include <QWidget>
 #include <algorithm>
 
@@ -19,6 +20,12 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // Only the main window's closing ends the event loop (see notify), not a
     // failure report or file dialog closing while the main window is hidden.
     setQuitOnLastWindowClosed(false);
+    // The program stores nothing, but Qt's file dialog writes its history to
+    // the user's settings as it closes. A folder among the program's
+    // resources, which are read-only, takes the place of the user's: reads
+    // find nothing there and writes fail quietly. (Where the native settings
+    // are a registry, Qt takes no folder for them.)
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral(":/no-settings"));
 }
 
 Application::~Application() { DestroyForms(); }
@@ -90,12 +97,75 @@ void Application::HandleUnknownException() noexcept {
 }
 
 void Application::ShowException(const std::exception& e) {
+    if (reportOpen_) return;
+    // This report stands for any that was still to come.
+    reportPending_ = false;
     QString text = ReportText(MessageOf(e));
     QWidget* owner = QApplication::activeWindow();
+    reportOpen_ = true;
+    struct Closed {
+        bool& open;
+        ~Closed() { open = false; }
+    } closed{reportOpen_};
     if (reporter_)
         reporter_(owner, title_, text);
     else
         ShowFailureBox(owner, title_, text);
+}
+
+void Application::ReportLater(std::function<void()> raise) {
+    if (reportPending_ || reportOpen_) return;
+    reportPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, raise = std::move(raise)] {
+            if (!reportPending_) return;  // another report came first and stood for it
+            Dispatch(raise);
+            reportPending_ = false;       // raise threw nothing
+        },
+        Qt::QueuedConnection);
+}
+
+// What a user does to a window, as opposed to what the program or the window
+// system does to it (paint, show, focus, timers).
+static bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// While a report is pending or open, input reaches only the report itself.
+// Window-level events are let through: Qt passes them on to a widget, and
+// they are judged there.
+bool Application::DropsInput(QObject* receiver, const QEvent* event) const {
+    if (!reportPending_ && !reportOpen_) return false;
+    if (!IsUserInput(event->type())) return false;
+    if (receiver->isWidgetType()) {
+        QWidget* window = static_cast<QWidget*>(receiver)->window();
+        return !(reportOpen_ && dynamic_cast<FailureBox*>(window));
+    }
+    // A shortcut of an action or of a window's QShortcut.
+    return event->type() == QEvent::Shortcut;
 }
 
 void Application::SetReporter(Reporter reporter) { reporter_ = std::move(reporter); }
@@ -111,6 +181,10 @@ int Application::RunModalLoop(Form& form) {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+    if (DropsInput(receiver, event)) {
+        event->accept();
+        return true;
+    }
     bool result = false;
     Dispatch([&] { result = QApplication::notify(receiver, event); });
     // The main window's closing, by any path, ends the event loop; hidden

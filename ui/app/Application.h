@@ -59,7 +59,19 @@ public:
     // The failure report (ui/app/FailureReport.h): cancels mouse capture,
     // closes an open menu, and shows the message with ShowException.
     void HandleException(const std::exception& e) noexcept;
+    // At most one report is open at a time: a failure raised while one is
+    // open (by an event it lets through) is not stacked on it.
     void ShowException(const std::exception& e);
+
+    // Reports the failure that raise throws once the current event is done,
+    // for code that finds a failure where no modal box may open (inside Qt's
+    // own handling of an edit). From then until the report closes, input
+    // meant for the program's windows is dropped, as a modal box that takes
+    // the keyboard at once would have it: a burst of keys gives one report
+    // and changes nothing behind it. While a report is pending or open,
+    // further calls do nothing.
+    void ReportLater(std::function<void()> raise);
+    bool Reporting() const { return reportPending_ || reportOpen_; }
 
     // What shows the report; tests replace it with a recorder.
     using Reporter = std::function<void(QWidget* owner, const QString& caption, const QString& text)>;
@@ -81,11 +93,14 @@ private:
     void DestroyForms();
     void RunCreateHandler(Form& form);
     void HandleUnknownException() noexcept;
+    bool DropsInput(QObject* receiver, const QEvent* event) const;
 
     QString title_;
     std::vector<QWidget*> forms_;
     QWidget* mainForm_ = nullptr;
     bool running_ = false;  // Run's event loop is on
+    bool reportPending_ = false;  // ReportLater's report not shown yet
+    bool reportOpen_ = false;     // a report is on screen (or being recorded)
     Reporter reporter_;
     ModalLoop modalLoop_;
 };

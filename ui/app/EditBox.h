@@ -28,14 +28,25 @@ public:
     // a single edit of a text near the limit.
     static constexpr qsizetype UndoBudget = 1 << 16;
 
+    // Longer than this, the box's caret stays lit instead of blinking: each
+    // blink repaints the box, and Qt lays out and draws its whole text to do
+    // so, which at the limit costs an idle program 2 % of a core.
+    static constexpr qsizetype SteadyCaretLength = 4096;
+
     explicit EditBox(QWidget* parent = nullptr);
     EditBox(const QString& initial, QWidget* parent = nullptr);
+    ~EditBox() override;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     class LengthLimit;
 
     void Edited();
     void DropUndoHistory();
+    void FollowCaretBlinking();
 
     QString previous_;  // the text before the edit being signalled
     qsizetype undoHeld_ = 0;

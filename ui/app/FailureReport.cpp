@@ -40,12 +40,19 @@ QString MessageOf(const std::exception& e) {
 }
 
 QString DisplayText(const QString& message) {
-    const qsizetype open = message.indexOf(u'\'');
-    const qsizetype close = message.lastIndexOf(u'\'');
-    if (open < 0 || close <= open) return message;
+    // C0 controls and DEL as their pictures (U+2400 to U+2421): drawn, a NUL
+    // would vanish and a line break would split the quoted input.
+    QString shown = message;
+    for (QChar& c : shown) {
+        if (c.unicode() < 0x20) c = QChar(char16_t(0x2400 + c.unicode()));
+        else if (c.unicode() == 0x7F) c = QChar(char16_t(0x2421));
+    }
+    const qsizetype open = shown.indexOf(u'\'');
+    const qsizetype close = shown.lastIndexOf(u'\'');
+    if (open < 0 || close <= open) return shown;
     constexpr char16_t kFirstStrongIsolate = u'\u2068', kPopDirectionalIsolate = u'\u2069';
-    return message.left(open + 1) + kFirstStrongIsolate + message.mid(open + 1, close - open - 1) +
-           kPopDirectionalIsolate + message.mid(close);
+    return shown.left(open + 1) + kFirstStrongIsolate + shown.mid(open + 1, close - open - 1) +
+           kPopDirectionalIsolate + shown.mid(close);
 }
 
 namespace {

@@ -47,7 +47,8 @@ private:
 };
 
 // What the report draws for a message: the text between its first and last
-// apostrophe, the quoted input, is wrapped in a first-strong isolate.
+// apostrophe, the quoted input, is wrapped in a first-strong isolate, and
+// control characters are drawn as their pictures (a NUL as U+2400).
 QString DisplayText(const QString& message);
 
 std::unique_ptr<FailureBox> MakeFailureBox(QWidget* owner, const QString& caption, const QString& text);

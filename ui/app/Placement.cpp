@@ -73,6 +73,12 @@ void PlaceWindow(QWidget& window, Placement rule) {
     const QSize outer = window.size().grownBy(frame);
     int left = area.left() + (area.width() - outer.width()) / 2;
     int top = area.top() + (area.height() - outer.height()) / 2;
+    // Wider or taller than the work area (a small screen, a large scale):
+    // centred, its title bar and top row would start off the screen; it
+    // starts at the work area's edge instead, and runs off the far one.
+    const QRect work = screen->availableGeometry();
+    if (outer.width() > work.width()) left = work.left();
+    if (outer.height() > work.height()) top = work.top();
     left = std::max(left, desktop.left());
     top = std::max(top, desktop.top());
     if (window.isVisible()) {

@@ -12,6 +12,8 @@ enum class Placement {
 
 // Places a top-level window by its rule, using its outer size (frame
 // included); halving drops the remainder; never left of or above the desktop.
+// A window wider (taller) than the primary screen's work area starts at the
+// work area's left (top) edge instead, so that its title bar is on screen.
 // Called before the window's first showing, it must come before its native
 // window is created: then the position is always sent to the window manager,
 // as the outer frame's top left corner. The frame of a window not shown yet is
