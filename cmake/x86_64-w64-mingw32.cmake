@@ -18,3 +18,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(KX_MINGW_RUNTIME_DIRS /usr/lib/gcc/${KX_MINGW_TRIPLET}/12-posix /usr/${KX_MINGW_TRIPLET}/lib)
 # Tests run through wine: tests/cross/wine.sh sets up a private prefix.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/cross/wine.sh)
+# Install rules read a program's DLL imports with MinGW's objdump, so that
+# the DLLs it needs are installed beside it.
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${KX_MINGW_TRIPLET}-objdump)

@@ -2,7 +2,7 @@
 # Runs a Windows program under 64-bit wine in a private prefix, without any
 # dialog and with a time limit, so that a first start cannot hang a test run.
 # The prefix is KX_WINEPREFIX (default: wineprefix/ beside the program); the
-# MinGW runtime DLLs are found through WINEPATH.
+# MinGW runtime DLLs are found through WINEPATH unless KX_WINE_RUNTIME=0.
 # Usage: tests/cross/wine.sh program.exe [arguments]
 set -euo pipefail
 exe=$1
@@ -12,8 +12,11 @@ export WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 wine=/usr/lib/wine/wine64
 [ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
-runtime="Z:/usr/lib/gcc/x86_64-w64-mingw32/12-posix;Z:/usr/x86_64-w64-mingw32/lib"
-export WINEPATH="$runtime${WINEPATH:+;$WINEPATH}"
+# KX_WINE_RUNTIME=0: only the DLLs beside the program (an installed one).
+if [ "${KX_WINE_RUNTIME:-1}" != 0 ]; then
+  runtime="Z:/usr/lib/gcc/x86_64-w64-mingw32/12-posix;Z:/usr/x86_64-w64-mingw32/lib"
+  export WINEPATH="$runtime${WINEPATH:+;$WINEPATH}"
+fi
 limit=${KX_WINE_TIMEOUT:-600}
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
