@@ -7,8 +7,9 @@ set(KX_MINGW_TRIPLET x86_64-w64-mingw32)
 set(CMAKE_C_COMPILER ${KX_MINGW_TRIPLET}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${KX_MINGW_TRIPLET}-g++-posix)
 set(CMAKE_RC_COMPILER ${KX_MINGW_TRIPLET}-windres)
-# CMAKE_PREFIX_PATH entries (the cross-built Qt) are searched too, as roots.
-set(CMAKE_FIND_ROOT_PATH /usr/${KX_MINGW_TRIPLET})
+# Libraries and packages come from the MinGW tree, and from the cross-built
+# Qt when it is given in CMAKE_PREFIX_PATH.
+set(CMAKE_FIND_ROOT_PATH /usr/${KX_MINGW_TRIPLET} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
