@@ -41,7 +41,10 @@ options=(
   -DFEATURE_tabletevent=OFF
   # The 6.4 Windows plugin needs OpenGL; desktop OpenGL through opengl32.
   -DINPUT_opengl=desktop
-  -DFEATURE_direct2d=OFF -DFEATURE_gif=OFF -DFEATURE_jpeg=OFF -DFEATURE_ico=OFF
+  # Direct2D stays on: without it Gui leaves out the DirectWrite font
+  # database that the 6.4 Windows plugin links to (qwindows.dll then fails
+  # to link on QWindowsDirectWriteFontDatabase).
+  -DFEATURE_gif=OFF -DFEATURE_jpeg=OFF -DFEATURE_ico=OFF
 )
 
 stamp=$prefix/.kestrix-build
@@ -59,7 +62,8 @@ rm -rf "$prefix"
 cmake -S "$src" -B "$build/qt-build" "${options[@]}"
 # With the options above, everything is what the program and its window
 # tests need: Core, Gui, Widgets with their OpenGL base, Qt Test, the
-# Windows, offscreen and minimal platform plugins and the Windows style.
+# Windows, Direct2D, offscreen and minimal platform plugins and the Windows
+# style.
 cmake --build "$build/qt-build" --parallel "$jobs"
 cmake --install "$build/qt-build"
 echo "$want" > "$stamp"
