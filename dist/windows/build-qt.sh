@@ -44,6 +44,7 @@ options=(
   # Direct2D stays on: without it Gui leaves out the DirectWrite font
   # database that the 6.4 Windows plugin links to (qwindows.dll then fails
   # to link on QWindowsDirectWriteFontDatabase).
+  -DFEATURE_direct2d=ON
   -DFEATURE_gif=OFF -DFEATURE_jpeg=OFF -DFEATURE_ico=OFF
 )
 
