@@ -31,9 +31,16 @@ bool PrefersX11(const EnvReader& env, int argc, const char* const* argv) {
 }
 
 void ChooseWindowSystem(int argc, char** argv) {
+#ifdef Q_OS_WIN
+    // One window system, and no xcb plugin to ask for (under wine DISPLAY is
+    // set all the same).
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+#else
     // Wayland stays the fallback should the X server not answer.
     if (PrefersX11([](const char* name) { return std::getenv(name); }, argc, argv))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+#endif
 }
 
 void SetDesktopIdentity(QApplication& app) {

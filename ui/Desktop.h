@@ -22,7 +22,7 @@ using EnvReader = std::function<const char*(const char* name)>;
 bool PrefersX11(const EnvReader& env, int argc, const char* const* argv);
 
 // Before the application object exists: when PrefersX11 says so, has Qt try
-// xcb first (QT_QPA_PLATFORM).
+// xcb first (QT_QPA_PLATFORM). Nothing on Windows.
 void ChooseWindowSystem(int argc, char** argv);
 
 // After it exists: the windows' icon (compiled into the program as a Qt

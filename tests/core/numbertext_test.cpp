@@ -235,6 +235,9 @@ TEST(NumberText, SeparatorFromTheLocaleIsOneCodeUnitOrTheDot) {
     EXPECT_EQ(DecimalSeparatorFromLocale("\xED\xA0\x80"), u'.');      // a surrogate
 }
 
+// POSIX takes the user's locale from the environment; Windows from the
+// regional settings, which a test cannot set for its own process.
+#ifndef _WIN32
 TEST(NumberText, GetFormatSettingsFollowsTheEnvironmentAndLeavesTheCLocale) {
     const TFormatSettings saved = FormatSettings;
     const char* old = std::getenv("LC_ALL");
@@ -250,6 +253,7 @@ TEST(NumberText, GetFormatSettingsFollowsTheEnvironmentAndLeavesTheCLocale) {
         unsetenv("LC_ALL");
     FormatSettings = saved;
 }
+#endif
 
 // ------------------------------------------------- floating-point environment
 

@@ -5,8 +5,4 @@
 # Usage: tests/cross/run-arm64.sh [build dir]
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-build=${1:-$top/build-arm64}
-cmake -S "$top/core" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_TOOLCHAIN_FILE="$top/tests/cross/aarch64-linux-gnu.cmake" -DKX_GTEST_SOURCE_DIR=/usr/src/googletest
-cmake --build "$build" -j"$(nproc 2>/dev/null || echo 2)"
-ctest --test-dir "$build" --output-on-failure
+exec "$top/tests/cross/run-core.sh" "$top/tests/cross/aarch64-linux-gnu.cmake" "${1:-$top/build-arm64}"
