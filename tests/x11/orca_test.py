@@ -19,20 +19,10 @@ import tty
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 import xwindow  # noqa: E402
+from wm_test import wait_for  # noqa: E402
 
 MAIN = b"Kestrix Calculations"
 CAPTION = "Kestrixcalcs"  # the failure report's caption: the program file's name
-
-
-def wait_for(what, check, timeout=15.0):
-    end = time.monotonic() + timeout
-    while True:
-        value = check()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(0.05)
 
 
 class Speech:
@@ -138,7 +128,7 @@ class Session:
         self.env = env
         self.speech = Speech(os.path.join(home, "orca-debug.log"))
         self.start(["openbox", "--sm-disable"])
-        wait_for("openbox", lambda: xwindow.property_values(xwindow.root, b"_NET_SUPPORTING_WM_CHECK"))
+        wait_for("openbox", lambda: xwindow.property_values(xwindow.root, b"_NET_SUPPORTING_WM_CHECK"), 15)
         # Without --replace: that would end the screen reader of a user
         # running the tests (Orca allows one instance per user, not session).
         self.start(["orca", "--debug-file=" + self.speech.device], stdout=subprocess.DEVNULL,
@@ -148,8 +138,8 @@ class Session:
         self.speech.start_step()
         program_env = dict(env, QT_QPA_PLATFORM="xcb")
         self.program = self.start([program], env=program_env)
-        self.main = wait_for("the main window", lambda: xwindow.viewable_window(MAIN))
-        wait_for("the main window to be active", lambda: xwindow.active_window() == self.main)
+        self.main = wait_for("the main window", lambda: xwindow.viewable_window(MAIN), 15)
+        wait_for("the main window to be active", lambda: xwindow.active_window() == self.main, 15)
 
     def start(self, command, **kwargs):
         kwargs.setdefault("env", self.env)
