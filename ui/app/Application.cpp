@@ -9,6 +9,7 @@
 #include "ui/app/FailureReport.h"
 #include "ui/app/Form.h"
 #include "ui/app/Placement.h"
+#include "ui/app/RegionalSettings.h"
 
 namespace kx {
 
@@ -61,7 +62,9 @@ QString Application::TitleFromFileName(const QString& programPath) {
     return name;
 }
 
-void Application::Initialize() {}
+void Application::Initialize() {
+    FollowSettingChanges(*this, [this] { Dispatch(ReadFormatSettings); });
+}
 
 void Application::RunCreateHandler(Form& form) {
     if (form.OnCreate) Dispatch(form.OnCreate);
@@ -194,7 +197,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 }
 
 bool Application::event(QEvent* e) {
-    if (e->type() == QEvent::LocaleChange) Dispatch([] { GetFormatSettings(); });
+    if (e->type() == QEvent::LocaleChange) Dispatch(ReadFormatSettings);
     return QApplication::event(e);
 }
 
