@@ -1,28 +1,113 @@
 #!/usr/bin/env bash
-# The Windows program under wine on Xvfb, with the Windows platform plugin:
-# its main window "Kestrix Calculations" shows, and it exits with 0 when the
-# window is closed (Alt+F4). Run by itself inside xvfb-run (DISPLAY set).
-# Usage: tests/cross/windows-program.sh <KestrixCalcs.exe> [screenshot.xwd]
+# The Windows program under wine on Xvfb, with the Windows platform plugin, as
+# a user tries it: its main window "Kestrix Calculations" shows; Conversions ->
+# Linear opens from the keyboard; a value typed there gives the same digits as
+# on Linux (read back through the clipboard); closing both windows ends the
+# program with 0. Then, with the program running, the user's decimal symbol
+# is changed to "," as the regional settings do: the next value is read and
+# written with it. Run inside xvfb-run (DISPLAY set); starts openbox when it
+# is there, so that the windows have their frames as on a desktop.
+# Needs xdotool and xclip; xwd and ImageMagick's convert for screenshots.
+# Usage: KX_SET_DECIMAL=<kx_set_decimal.exe> [KX_SHOTS=<folder>]
+#          tests/cross/windows-program.sh <KestrixCalcs.exe>
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 exe=$1
+shots=${KX_SHOTS:-}
+set_decimal=${KX_SET_DECIMAL:?the path of kx_set_decimal.exe}
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under xvfb-run" >&2; exit 2; }
 unset QT_QPA_PLATFORM
-KX_WINE_TIMEOUT=120 "$here/wine.sh" "$exe" &
-pid=$!
-win=
-for _ in $(seq 120); do
-  win=$(xdotool search --name '^Kestrix Calculations$' 2>/dev/null | head -1 || true)
-  [ -n "$win" ] && break
-  kill -0 "$pid" 2>/dev/null || break
+
+# The input and its result as the Linux program shows them (Meter to
+# Millimeter, rounded to 15 significant digits).
+input=0.0003937007874015748
+expected=0.393700787401575
+
+fail() { echo "FAIL: $*" >&2; [ -z "${pid:-}" ] || kill "$pid" 2>/dev/null || true; exit 1; }
+if command -v openbox >/dev/null; then
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  trap 'kill $wm 2>/dev/null || true' EXIT
   sleep 1
-done
-[ -n "$win" ] || { kill "$pid" 2>/dev/null || true; echo "FAIL: no window \"Kestrix Calculations\"" >&2; exit 1; }
-echo "main window shown: $win"
-sleep 2
-if [ $# -gt 1 ] && command -v xwd >/dev/null; then xwd -root -silent -out "$2"; fi
-xdotool windowfocus --sync "$win" key --clearmodifiers alt+F4
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || { echo "FAIL: exit code $status" >&2; exit 1; }
-echo "closed, exit code 0"
+fi
+window() {  # the window titled exactly $1, waited for
+  local found=
+  for _ in $(seq 120); do
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
+    [ -n "$found" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 1
+  done
+  [ -n "$found" ] || fail "no window \"$1\""
+  echo "$found"
+}
+shoot() {  # window id, file name without extension
+  [ -n "$shots" ] && command -v xwd >/dev/null && command -v convert >/dev/null || return 0
+  sleep 1
+  xwd -id "$1" -frame -silent | convert xwd:- "$shots/$2.png"
+}
+
+# One start: the main window, Conversions -> Linear, $1 typed and $2
+# expected in the result, both windows closed, exit code 0. $3: the decimal
+# symbol to change to once the linear window is open, if any; $4: the name of
+# the screenshots' set, if any.
+try_program() {
+  KX_WINE_TIMEOUT=180 "$here/wine.sh" "$exe" &
+  pid=$!
+  local main linear result status=0
+  main=$(window "Kestrix Calculations")
+  echo "main window shown: $main"
+  [ -z "${4:-}" ] || shoot "$main" "$4-SDIMAIN"
+  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+  sleep 1
+  xdotool key --clearmodifiers alt+c
+  sleep 1
+  xdotool key l
+  linear=$(window "Linear Conversions")
+  echo "Conversions -> Linear shown: $linear"
+  sleep 1
+  if [ -n "${3:-}" ]; then
+    "$here/wine.sh" "$set_decimal" "$3" || fail "setting the decimal symbol failed"
+    echo "decimal symbol changed to \"$3\""
+    xdotool windowactivate --sync "$linear" 2>/dev/null || true
+    sleep 1
+  fi
+  # Tab to the From group, Tab to the input; the result box follows it.
+  xdotool key Tab Tab
+  xdotool type --delay 60 "$1"
+  sleep 1
+  xdotool key Tab ctrl+a ctrl+c
+  sleep 1
+  result=$(xclip -o -selection clipboard 2>/dev/null || true)
+  [ "$result" = "$2" ] || fail "$1 Meter gave \"$result\" Millimeter, not \"$2\""
+  echo "$1 Meter in Millimeter: $result"
+  [ -z "${4:-}" ] || shoot "$linear" "$4-LinConvert"
+  if [ -z "${3:-}" ]; then
+    # A text that is no number: the failure report, captioned by the program
+    # file's name as on Linux; Enter closes it.
+    xdotool key shift+Tab
+    xdotool type "x"
+    report=$(window "Kestrixcalcs")
+    echo "failure report shown: \"Kestrixcalcs\""
+    xdotool windowactivate --sync "$report" 2>/dev/null || true
+    xdotool key Return
+    sleep 1
+    ! xdotool search --onlyvisible --name '^Kestrixcalcs$' >/dev/null 2>&1 || fail "Enter did not close the failure report"
+    xdotool windowactivate --sync "$linear" 2>/dev/null || true
+  fi
+  xdotool key --clearmodifiers alt+F4
+  sleep 1
+  xdotool windowactivate --sync "$main" 2>/dev/null || true
+  xdotool key --clearmodifiers alt+F4
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" -eq 0 ] || fail "exit code $status"
+  echo "closed, exit code 0"
+}
+
+# The same digits as on Linux.
+try_program "$input" "$expected" "" windows
+# The decimal symbol the user sets in Windows, for reading and writing alike,
+# from the next value on.
+try_program "${input/./,}" "${expected/./,}" ,
+"$here/wine.sh" "$set_decimal" . || fail "setting the decimal symbol back failed"
