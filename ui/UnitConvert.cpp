@@ -16,6 +16,12 @@
 
 namespace {
 
+QString InUserFormat(std::u16string_view number) {
+    QString text = kx::ToQString(number);
+    text.replace(u'.', QChar(kx::FormatSettings.DecimalSeparator));
+    return text;
+}
+
 bool IsWithin(const QWidget* widget, const QWidget* container) {
     return widget && (widget == container || container->isAncestorOf(widget));
 }
@@ -68,8 +74,11 @@ TUnitConvert::TUnitConvert(const TUnitConvertLayout& layout)
     OutputGroup->Arrange();
     InputGroup->SetItemIndex(layout.firstFrom);
     OutputGroup->SetItemIndex(layout.firstTo);
-    kx::ShowText(*InputBox, kx::ToQString(layout.firstInput));
-    kx::ShowText(*OutputBox, kx::ToQString(layout.firstOutput));
+    // The first numbers in the user's own format: written with "." they would
+    // not parse where the decimal symbol is another, and the first
+    // recalculation would report a failure at every start.
+    kx::ShowText(*InputBox, InUserFormat(layout.firstInput));
+    kx::ShowText(*OutputBox, InUserFormat(layout.firstOutput));
     if (layout.boldFromUnit) FromUnit->setFont(kx::WindowFont("System", 13, true));
     for (QLabel* label : {FromUnit, ToUnit}) {
         // A static label paints its own background; a plain one is drawn on the

@@ -3,9 +3,10 @@
 # a user tries it: its main window "Kestrix Calculations" shows; Conversions ->
 # Linear opens from the keyboard; a value typed there gives the same digits as
 # on Linux (read back through the clipboard); closing both windows ends the
-# program with 0. Then, with the program running, the user's decimal symbol
-# is changed to "," as the regional settings do: the next value is read and
-# written with it. Run inside xvfb-run (DISPLAY set); starts openbox when it
+# program with 0. Then the user's decimal symbol is changed to "," as the
+# regional settings do, and the program started again reads and writes
+# values with it. (Wine keeps a process's first reading of the symbol, so a
+# change while the program runs cannot be followed under wine.) Run inside xvfb-run (DISPLAY set); starts openbox when it
 # is there, so that the windows have their frames as on a desktop.
 # Needs xdotool and xclip; xwd and ImageMagick's convert for screenshots.
 # Usage: KX_SET_DECIMAL=<kx_set_decimal.exe> [KX_SHOTS=<folder>]
@@ -48,9 +49,9 @@ shoot() {  # window id, file name without extension
 }
 
 # One start: the main window, Conversions -> Linear, $1 typed and $2
-# expected in the result, both windows closed, exit code 0. $3: the decimal
-# symbol to change to once the linear window is open, if any; $4: the name of
-# the screenshots' set, if any.
+# expected in the result, both windows closed, exit code 0. $3: "report" to
+# try the failure report as well; $4: the name of the screenshots' set, if
+# any.
 try_program() {
   KX_WINE_TIMEOUT=180 "$here/wine.sh" "$exe" &
   pid=$!
@@ -66,12 +67,6 @@ try_program() {
   linear=$(window "Linear Conversions")
   echo "Conversions -> Linear shown: $linear"
   sleep 1
-  if [ -n "${3:-}" ]; then
-    "$here/wine.sh" "$set_decimal" "$3" || fail "setting the decimal symbol failed"
-    echo "decimal symbol changed to \"$3\""
-    xdotool windowactivate --sync "$linear" 2>/dev/null || true
-    sleep 1
-  fi
   # Tab to the From group, Tab to the input; the result box follows it.
   xdotool key Tab Tab
   xdotool type --delay 60 "$1"
@@ -82,7 +77,7 @@ try_program() {
   [ "$result" = "$2" ] || fail "$1 Meter gave \"$result\" Millimeter, not \"$2\""
   echo "$1 Meter in Millimeter: $result"
   [ -z "${4:-}" ] || shoot "$linear" "$4-LinConvert"
-  if [ -z "${3:-}" ]; then
+  if [ "${3:-}" = report ]; then
     # A text that is no number: the failure report, captioned by the program
     # file's name as on Linux; Enter closes it.
     xdotool key shift+Tab
@@ -106,8 +101,8 @@ try_program() {
 }
 
 # The same digits as on Linux.
-try_program "$input" "$expected" "" windows
-# The decimal symbol the user sets in Windows, for reading and writing alike,
-# from the next value on.
-try_program "${input/./,}" "${expected/./,}" ,
+try_program "$input" "$expected" report windows
+# The decimal symbol the user sets in Windows, for reading and writing alike.
+"$here/wine.sh" "$set_decimal" , || fail "setting the decimal symbol failed"
+try_program "${input/./,}" "${expected/./,}"
 "$here/wine.sh" "$set_decimal" . || fail "setting the decimal symbol back failed"

@@ -13,6 +13,7 @@ scratch=$2
 shift 2
 rm -rf "$scratch"
 mkdir -p "$scratch"
+scratch=$(cd "$scratch" && pwd)  # wine takes only an absolute prefix
 export KX_WINEPREFIX=$scratch/prefix
 export WINEPREFIX=$KX_WINEPREFIX
 # The MinGW runtime must come from the installed folder, not the compiler's.

@@ -100,18 +100,18 @@ TEST_P(EachWindow, FirstShowingConvertsTheFirstTexts) {
     EXPECT_TRUE(reports.empty()) << ReportTexts().join('\n').toStdString();
 }
 
-// With "," as the separator the first input texts do not parse: the linear
-// window reports while created, the others when shown, and each keeps its
-// first texts.
-TEST_P(EachWindow, CommaSeparatorReportsTheFirstTextOnce) {
+// Where the decimal symbol is ",", the first numbers are written with it: they
+// convert without a failure report, at creation or at the first showing, and
+// the result is written with it too.
+TEST_P(EachWindow, CommaSeparatorWritesAndConvertsTheFirstTexts) {
     const Window& w = GetParam();
     kx::FormatSettings.DecimalSeparator = u',';
     auto form = Create(w.make);
-    const QString input = form->InputBox->text();
-    EXPECT_EQ(reports.size(), w.recalculatesAtCreation ? 1u : 0u);
-    Showing(*form, [] {});
-    EXPECT_EQ(ReportTexts(), QStringList{ParseFailure(input)});
-    EXPECT_EQ(Texts(*form), (QStringList{w.firstOutput, w.firstFromUnit, w.firstToUnit}));
+    EXPECT_FALSE(form->InputBox->text().contains(u'.')) << form->InputBox->text().toStdString();
+    Showing(*form, [&] {
+        EXPECT_EQ(Texts(*form), (QStringList{QString(w.result).replace(u'.', u','), w.fromSymbol, w.toSymbol}));
+    });
+    EXPECT_TRUE(reports.empty()) << ReportTexts().join('\n').toStdString();
 }
 
 // Picking the To item already selected is no change, even when the input does
