@@ -218,7 +218,7 @@ struct LongResult {
 };
 
 const LongResult LongResults[] = {
-    {"MassKilogramToOunce", 3, "1234.5678", 1, 2, "43548.1024017338", true},
+    {"MassKilogramToOunce", 3, "-1234.5678", 1, 2, "-43548.1024017338", true},
     {"LinearMillimetreToMillimetre", 0, "1234567890123456", 0, 0, "1.23456789012346E15", true},
     {"LinearMillimetreToMile", 0, "1", 0, 7, "6.21371192237334E-7", true},
     {"AreaSquareMillimetreToSquareMile", 1, "-1.23456789012345E-300", 0, 9, "-4.76669327243857E-313", false},
