@@ -7,14 +7,14 @@
 #include <set>
 #include <string>
 
+#include "tests/support/text.h"
+
 namespace {
 
 using kx::Capacitor1Table;
 using kx::Capacitor2Table;
 using kx::Capacitor3Table;
 using kx::LookupCapacitors;
-
-std::string Ascii(std::u16string_view text) { return {text.begin(), text.end()}; }
 
 struct LookupCase {
     const char* name;

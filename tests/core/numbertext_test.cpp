@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/conversions.h"
+#include "tests/support/text.h"
 
 namespace kx {
 namespace {
@@ -27,30 +28,10 @@ std::string Hex(Extended v) {
     return buf;
 }
 
-std::string Narrow(std::u16string_view s) {
-    std::string out;
-    for (char16_t c : s) {
-        if (c >= 0x20 && c < 0x7F) {
-            out += static_cast<char>(c);
-        } else {
-            char buf[12];
-            std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(c));
-            out += buf;
-        }
-    }
-    return out;
-}
-
 std::u16string Widen(std::string_view s) { return std::u16string(s.begin(), s.end()); }
 
 bool SameBits(Extended a, Extended b) {
     return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
-}
-
-TFormatSettings WithSeparator(char16_t s) {
-    TFormatSettings f;
-    f.DecimalSeparator = s;
-    return f;
 }
 
 // ------------------------------------------------------------------ parsing

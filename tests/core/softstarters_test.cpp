@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/text.h"
+
 namespace {
 
 using kx::FindStarterSize;
 using kx::SelectStarters;
 using kx::StarterFamily;
 using kx::StarterSize;
-
-std::string Ascii(std::u16string_view text) { return {text.begin(), text.end()}; }
 
 std::vector<std::string> Fields(const StarterSize& s) {
     return {Ascii(s.Model), Ascii(s.Enclosure), Ascii(s.Height), Ascii(s.Width), Ascii(s.Depth)};
