@@ -108,7 +108,7 @@ constexpr std::array<StarterRatingRow, StarterRatingRows> StarterRatings = {{
     {u"150KW", {u"RDV70253", u"", u"", u""},
      {u"", u"", u"", u""},
      {u"HPK5-0255B", u"HPK5-0350B", u"HPK5-0350B", u"HPK5-0425B"}},
-    {u"", {u"", u"", u"", u""},
+    {u"", {u"", u"", u"", u""},  // no list item
      {u"", u"", u"", u""},
      {u"HPK5-0350B", u"HPK5-0350B", u"HPK5-0425B", u"HPK5-0500B"}},
 }};
