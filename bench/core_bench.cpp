@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "bench/core_x87_reference.h"
 #include "core/conversions.h"
+#include "tests/support/x87_reference.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/core_x87_reference.h"
 #include "core/conversions.h"
+#include "tests/support/x87_reference.h"
 
 #if KX_X87_LONG_DOUBLE
 

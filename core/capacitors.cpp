@@ -4,58 +4,67 @@
 
 namespace kx {
 
-// One line per rating row, in the order of the rating list; columns are the
-// pole counts 2, 4, 6, 8 and a fifth column that no list item reaches.
-constexpr CapacitorTable Capacitor1Table = {
-    u"KRA9-2.0", u"KRA9-2.0", u"KRA9-2.5", u"KRA9-4", u"KRA9-4",  // "5.5KW"
-    u"KRA9-2.5", u"KRA9-2.5", u"KRA9-2.5", u"KRA9-5", u"KRA9-5",  // "7.5KW"
-    u"KRA9-5", u"KRA9-4", u"KRA9-5", u"KRA9-6.2", u"KRA9-6.2",  // "11KW"
-    u"KRA9-5", u"KRA9-5", u"KRA9-6.2", u"KRA9-8", u"KRA9-8",  // "15KW"
-    u"KRE9-8", u"KRE9-8", u"KRE9-10", u"KRE9-10", u"KRE9-10",  // "22KW"
-    u"KRE9-8", u"KRE9-8", u"KRE9-10", u"KRE9-12.5", u"KRE9-12.5",  // "30KW"
-    u"KRE9-12.5", u"KRE9-12.5", u"KRE9-12.5", u"KRE9-15", u"KRE9-15",  // "37KW"
-    u"KRE9-15", u"KRE9-15", u"KRE9-15", u"KRE9-15", u"KRE9-15",  // "45KW"
-    u"KRE9-15", u"KRE9-15", u"KRE9-15", u"KRE9-20", u"KRE9-20",  // "55KW"
-    u"KRE9-20", u"KRE9-20", u"KRE9-25", u"KRE9-25", u"KRE9-25",  // "75KW"
-    u"KRE9-25", u"KRE9-25", u"KRE9-30", u"KRE9-30", u"KRE9-30",  // "90KW"
-    u"KRE9-20", u"KRE9-20", u"KRE9-20", u"KRE9-20", u"KRE9-20",  // "110KW"
-    u"KRE9-20", u"KRE9-20", u"KRE9-20", u"KRE9-20", u"KRE9-20",  // "132KW"
-    u"KRE9-20", u"KRE9-20", u"KRE9-20", u"KRE9-20", u"KRE9-20",  // "160KW"
-};
+// In the order of the rating list.
+constexpr std::array<CapacitorRatingRow, CapacitorRatingCount> CapacitorRatings = {{
+    {u"5.5KW", {u"KRA9-2.0", u"KRA9-2.0", u"KRA9-2.5", u"KRA9-4", u"KRA9-4"},
+     {u"", u"", u"", u"", u""},
+     {u"", u"", u"", u"", u""}},
+    {u"7.5KW", {u"KRA9-2.5", u"KRA9-2.5", u"KRA9-2.5", u"KRA9-5", u"KRA9-5"},
+     {u"", u"", u"", u"", u""},
+     {u"", u"", u"", u"", u""}},
+    {u"11KW", {u"KRA9-5", u"KRA9-4", u"KRA9-5", u"KRA9-6.2", u"KRA9-6.2"},
+     {u"", u"", u"", u"", u""},
+     {u"", u"", u"", u"", u""}},
+    {u"15KW", {u"KRA9-5", u"KRA9-5", u"KRA9-6.2", u"KRA9-8", u"KRA9-8"},
+     {u"", u"", u"", u"", u""},
+     {u"", u"", u"", u"", u""}},
+    {u"22KW", {u"KRE9-8", u"KRE9-8", u"KRE9-10", u"KRE9-10", u"KRE9-10"},
+     {u"", u"", u"", u"", u""},
+     {u"", u"", u"", u"", u""}},
+    {u"30KW", {u"KRE9-8", u"KRE9-8", u"KRE9-10", u"KRE9-12.5", u"KRE9-12.5"},
+     {u"", u"", u"", u"", u""},
+     {u"", u"", u"", u"", u""}},
+    {u"37KW", {u"KRE9-12.5", u"KRE9-12.5", u"KRE9-12.5", u"KRE9-15", u"KRE9-15"},
+     {u"", u"", u"", u"", u""},
+     {u"", u"", u"", u"", u""}},
+    {u"45KW", {u"KRE9-15", u"KRE9-15", u"KRE9-15", u"KRE9-15", u"KRE9-15"},
+     {u"", u"", u"", u"", u""},
+     {u"", u"", u"", u"", u""}},
+    {u"55KW", {u"KRE9-15", u"KRE9-15", u"KRE9-15", u"KRE9-20", u"KRE9-20"},
+     {u"", u"", u"", u"", u""},
+     {u"", u"", u"", u"", u""}},
+    {u"75KW", {u"KRE9-20", u"KRE9-20", u"KRE9-25", u"KRE9-25", u"KRE9-25"},
+     {u"", u"", u"", u"", u""},
+     {u"", u"", u"", u"", u""}},
+    {u"90KW", {u"KRE9-25", u"KRE9-25", u"KRE9-30", u"KRE9-30", u"KRE9-30"},
+     {u"", u"", u"", u"", u""},
+     {u"", u"", u"", u"", u""}},
+    {u"110KW", {u"KRE9-20", u"KRE9-20", u"KRE9-20", u"KRE9-20", u"KRE9-20"},
+     {u"KRE9-10", u"KRE9-10", u"KRE9-15", u"KRE9-15", u"KRE9-20"},
+     {u"", u"", u"", u"", u""}},
+    {u"132KW", {u"KRE9-20", u"KRE9-20", u"KRE9-20", u"KRE9-20", u"KRE9-20"},
+     {u"KRE9-12.5", u"KRE9-12.5", u"KRE9-15", u"KRE9-20", u"KRE9-20"},
+     {u"", u"", u"", u"", u""}},
+    {u"160KW", {u"KRE9-20", u"KRE9-20", u"KRE9-20", u"KRE9-20", u"KRE9-20"},
+     {u"KRE9-20", u"KRE9-20", u"KRE9-20", u"KRE9-20", u"KRE9-20"},
+     {u"", u"", u"", u"KRE9-10", u"KRE9-10"}},
+}};
 
-constexpr CapacitorTable Capacitor2Table = {
-    u"", u"", u"", u"", u"",  // "5.5KW"
-    u"", u"", u"", u"", u"",  // "7.5KW"
-    u"", u"", u"", u"", u"",  // "11KW"
-    u"", u"", u"", u"", u"",  // "15KW"
-    u"", u"", u"", u"", u"",  // "22KW"
-    u"", u"", u"", u"", u"",  // "30KW"
-    u"", u"", u"", u"", u"",  // "37KW"
-    u"", u"", u"", u"", u"",  // "45KW"
-    u"", u"", u"", u"", u"",  // "55KW"
-    u"", u"", u"", u"", u"",  // "75KW"
-    u"", u"", u"", u"", u"",  // "90KW"
-    u"KRE9-10", u"KRE9-10", u"KRE9-15", u"KRE9-15", u"KRE9-20",  // "110KW"
-    u"KRE9-12.5", u"KRE9-12.5", u"KRE9-15", u"KRE9-20", u"KRE9-20",  // "132KW"
-    u"KRE9-20", u"KRE9-20", u"KRE9-20", u"KRE9-20", u"KRE9-20",  // "160KW"
-};
+namespace {
 
-constexpr CapacitorTable Capacitor3Table = {
-    u"", u"", u"", u"", u"",  // "5.5KW"
-    u"", u"", u"", u"", u"",  // "7.5KW"
-    u"", u"", u"", u"", u"",  // "11KW"
-    u"", u"", u"", u"", u"",  // "15KW"
-    u"", u"", u"", u"", u"",  // "22KW"
-    u"", u"", u"", u"", u"",  // "30KW"
-    u"", u"", u"", u"", u"",  // "37KW"
-    u"", u"", u"", u"", u"",  // "45KW"
-    u"", u"", u"", u"", u"",  // "55KW"
-    u"", u"", u"", u"", u"",  // "75KW"
-    u"", u"", u"", u"", u"",  // "90KW"
-    u"", u"", u"", u"", u"",  // "110KW"
-    u"", u"", u"", u"", u"",  // "132KW"
-    u"", u"", u"", u"KRE9-10", u"KRE9-10",  // "160KW"
-};
+constexpr CapacitorTable SlotOf(CapacitorRatingRow::Codes CapacitorRatingRow::*slot) {
+    CapacitorTable codes{};
+    for (int r = 0; r < CapacitorRatingCount; ++r)
+        for (int c = 0; c < CapacitorColumnCount; ++c)
+            codes[r * CapacitorColumnCount + c] = (CapacitorRatings[r].*slot)[c];
+    return codes;
+}
+
+}  // namespace
+
+constexpr CapacitorTable Capacitor1Table = SlotOf(&CapacitorRatingRow::Capacitor1);
+constexpr CapacitorTable Capacitor2Table = SlotOf(&CapacitorRatingRow::Capacitor2);
+constexpr CapacitorTable Capacitor3Table = SlotOf(&CapacitorRatingRow::Capacitor3);
 
 CapacitorChoice LookupCapacitors(int rating, int pole) {
     CheckIndex(u"Capacitor lookup: rating index", rating, CapacitorRatingCount);

@@ -11,6 +11,20 @@ namespace kx {
 inline constexpr int CapacitorRatingCount = 14;
 inline constexpr int CapacitorColumnCount = 5;  // the row stride; the fifth column is never listed
 
+// One rating row: the rating list's caption for it and each slot's codes
+// for the columns, pole counts 2, 4, 6, 8 and a fifth that no list item
+// reaches.
+struct CapacitorRatingRow {
+    using Codes = std::array<std::u16string_view, CapacitorColumnCount>;
+    std::u16string_view Caption;
+    Codes Capacitor1;
+    Codes Capacitor2;
+    Codes Capacitor3;
+};
+extern const std::array<CapacitorRatingRow, CapacitorRatingCount> CapacitorRatings;
+
+// Each slot's codes from the rating rows, stored row after row: rating r,
+// column c at r * 5 + c.
 using CapacitorTable = std::array<std::u16string_view, CapacitorRatingCount * CapacitorColumnCount>;
 extern const CapacitorTable Capacitor1Table;
 extern const CapacitorTable Capacitor2Table;

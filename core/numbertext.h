@@ -1,5 +1,10 @@
 #pragma once
 // Number text: the decimal separator, text -> extended value, extended value -> text.
+// The one header callers include. Each job has its own file: the number
+// format (formatsettings.cpp), parsing (strtofloat.cpp, with the digit run
+// and the scaling shared as internal headers), digits and layout
+// (floattostr.cpp) and the exact comparison with a power of ten
+// (exactcompare.cpp).
 #include <cstdint>
 #include <string>
 #include <string_view>

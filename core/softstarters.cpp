@@ -7,116 +7,126 @@ namespace kx {
 
 // In the order of the application list.
 constexpr std::array<ApplicationRecord, ApplicationCount> ApplicationDuty = {{
-    {2, 3, 0},  // "Agitator"
-    {3, 4, 0},  // "Ball Mill"
-    {3, 4, 0},  // "Band Saw"
-    {3, 4, 0},  // "Centrifuge"
-    {3, 4, 0},  // "Chipper Head"
-    {3, 4, 0},  // "Circular Saw"
-    {2, 4, 0},  // "Compressor - Reciprocating"
-    {1, 4, 0},  // "Compressor - Screw"
-    {1, 4, 0},  // "Cone Crusher"
-    {3, 4, 0},  // "Conveyor - Belt"
-    {1, 4, 0},  // "Conveyor - Roller"
-    {1, 4, 0},  // "Conveyor - Screw"
-    {1, 4, 0},  // "Crusher - Impact"
-    {1, 4, 0},  // "De-barker"
-    {1, 4, 0},  // "Edger"
-    {1, 4, 0},  // "Fan - Axial"
-    {1, 4, 0},  // "Fan - Centrifugal"
-    {1, 4, 0},  // "Fan - Dust Extraction"
-    {3, 4, 0},  // "Fan - High Pressure"
-    {1, 4, 0},  // "Grinder"
-    {3, 4, 0},  // "Hammer Mill"
-    {1, 4, 0},  // "Hydraulic Power Pack"
-    {3, 4, 0},  // "Jaw Crusher"
-    {3, 4, 0},  // "Mixer"
-    {3, 4, 0},  // "Palletiser"
-    {2, 4, 0},  // "Planner"
-    {1, 4, 0},  // "Press"
-    {3, 4, 0},  // "Pump - Mono"
-    {0, 4, 0},  // "Pump - Submersible"
-    {1, 4, 0},  // "Pump - Centrifugal"
-    {2, 4, 0},  // "Pump - Positive Displacement"
-    {3, 4, 0},  // "Pump - Slurry"
-    {3, 4, 0},  // "Roller Mill"
-    {1, 4, 0},  // "Rotary Crusher"
-    {2, 4, 0},  // "Sander"
-    {3, 4, 0},  // "Separator"
-    {3, 4, 0},  // "Shredder"
-    {2, 4, 0},  // "Tumbler"
-    {2, 4, 0},  // "Turntable"
+    {u"Agitator", 2, 3, 0},
+    {u"Ball Mill", 3, 4, 0},
+    {u"Band Saw", 3, 4, 0},
+    {u"Centrifuge", 3, 4, 0},
+    {u"Chipper Head", 3, 4, 0},
+    {u"Circular Saw", 3, 4, 0},
+    {u"Compressor - Reciprocating", 2, 4, 0},
+    {u"Compressor - Screw", 1, 4, 0},
+    {u"Cone Crusher", 1, 4, 0},
+    {u"Conveyor - Belt", 3, 4, 0},
+    {u"Conveyor - Roller", 1, 4, 0},
+    {u"Conveyor - Screw", 1, 4, 0},
+    {u"Crusher - Impact", 1, 4, 0},
+    {u"De-barker", 1, 4, 0},
+    {u"Edger", 1, 4, 0},
+    {u"Fan - Axial", 1, 4, 0},
+    {u"Fan - Centrifugal", 1, 4, 0},
+    {u"Fan - Dust Extraction", 1, 4, 0},
+    {u"Fan - High Pressure", 3, 4, 0},
+    {u"Grinder", 1, 4, 0},
+    {u"Hammer Mill", 3, 4, 0},
+    {u"Hydraulic Power Pack", 1, 4, 0},
+    {u"Jaw Crusher", 3, 4, 0},
+    {u"Mixer", 3, 4, 0},
+    {u"Palletiser", 3, 4, 0},
+    {u"Planner", 2, 4, 0},
+    {u"Press", 1, 4, 0},
+    {u"Pump - Mono", 3, 4, 0},
+    {u"Pump - Submersible", 0, 4, 0},
+    {u"Pump - Centrifugal", 1, 4, 0},
+    {u"Pump - Positive Displacement", 2, 4, 0},
+    {u"Pump - Slurry", 3, 4, 0},
+    {u"Roller Mill", 3, 4, 0},
+    {u"Rotary Crusher", 1, 4, 0},
+    {u"Sander", 2, 4, 0},
+    {u"Separator", 3, 4, 0},
+    {u"Shredder", 3, 4, 0},
+    {u"Tumbler", 2, 4, 0},
+    {u"Turntable", 2, 4, 0},
 }};
 
-// One line per rating row, duty columns 0 to 3.
-constexpr StarterModelTable RDV7Models = {
-    u"RDV70018", u"RDV70018", u"RDV70018", u"RDV70018",  // "1.1KW"
-    u"RDV70018", u"RDV70018", u"RDV70018", u"RDV70018",  // "1.5KW"
-    u"RDV70018", u"RDV70018", u"RDV70018", u"RDV70018",  // "2.2KW"
-    u"RDV70018", u"RDV70018", u"RDV70018", u"RDV70018",  // "3KW"
-    u"RDV70018", u"RDV70018", u"RDV70018", u"RDV70018",  // "4KW"
-    u"RDV70018", u"RDV70018", u"RDV70018", u"RDV70018",  // "5.5KW"
-    u"RDV70018", u"RDV70018", u"RDV70034", u"RDV70034",  // "7.5KW"
-    u"RDV70034", u"RDV70034", u"RDV70034", u"RDV70034",  // "11KW"
-    u"RDV70034", u"RDV70034", u"RDV70041", u"RDV70047",  // "15KW"
-    u"RDV70041", u"RDV70041", u"RDV70047", u"RDV70067",  // "18.5KW"
-    u"RDV70047", u"RDV70047", u"RDV70067", u"RDV70067",  // "22KW"
-    u"RDV70067", u"RDV70067", u"RDV70088", u"RDV70096",  // "30KW"
-    u"RDV70088", u"RDV70088", u"RDV70096", u"RDV70125",  // "37KW"
-    u"RDV70088", u"RDV70096", u"RDV70125", u"RDV70141",  // "45KW"
-    u"RDV70125", u"RDV70125", u"RDV70141", u"RDV70202",  // "55KW"
-    u"RDV70141", u"RDV70202", u"RDV70202", u"RDV70238",  // "75KW"
-    u"RDV70202", u"RDV70202", u"RDV70238", u"",  // "90KW"
-    u"RDV70238", u"RDV70238", u"", u"",  // "110KW"
-    u"RDV70253", u"", u"", u"",  // "150KW"
-    u"", u"", u"", u"",  // no list item
-};
+// In the order of the rating list; each row's codes per family are for duty
+// columns 0 to 3.
+constexpr std::array<StarterRatingRow, StarterRatingRows> StarterRatings = {{
+    {u"1.1KW", {u"RDV70018", u"RDV70018", u"RDV70018", u"RDV70018"},
+     {u"QTRe007", u"QTRe007", u"", u""},
+     {u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B"}},
+    {u"1.5KW", {u"RDV70018", u"RDV70018", u"RDV70018", u"RDV70018"},
+     {u"QTRe007", u"QTRe007", u"", u""},
+     {u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B"}},
+    {u"2.2KW", {u"RDV70018", u"RDV70018", u"RDV70018", u"RDV70018"},
+     {u"QTRe007", u"QTRe007", u"", u""},
+     {u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B"}},
+    {u"3KW", {u"RDV70018", u"RDV70018", u"RDV70018", u"RDV70018"},
+     {u"QTRe007", u"QTRe007", u"", u""},
+     {u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B"}},
+    {u"4KW", {u"RDV70018", u"RDV70018", u"RDV70018", u"RDV70018"},
+     {u"QTRe007", u"QTRe007", u"", u""},
+     {u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B"}},
+    {u"5.5KW", {u"RDV70018", u"RDV70018", u"RDV70018", u"RDV70018"},
+     {u"QTRe007", u"QTRe007", u"", u""},
+     {u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B"}},
+    {u"7.5KW", {u"RDV70018", u"RDV70018", u"RDV70034", u"RDV70034"},
+     {u"QTRe007", u"QTRe007", u"", u""},
+     {u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0043B"}},
+    {u"11KW", {u"RDV70034", u"RDV70034", u"RDV70034", u"RDV70034"},
+     {u"QTRe011", u"QTRe015", u"", u""},
+     {u"HPK5-0023B", u"HPK5-0043B", u"HPK5-0043B", u"HPK5-0043B"}},
+    {u"15KW", {u"RDV70034", u"RDV70034", u"RDV70041", u"RDV70047"},
+     {u"QTRe015", u"QTRe018", u"", u""},
+     {u"HPK5-0043B", u"HPK5-0043B", u"HPK5-0043B", u"HPK5-0050B"}},
+    {u"18.5KW", {u"RDV70041", u"RDV70041", u"RDV70047", u"RDV70067"},
+     {u"QTRe018", u"QTRe022", u"", u""},
+     {u"HPK5-0043B", u"HPK5-0043B", u"HPK5-0050B", u"HPK5-0053B"}},
+    {u"22KW", {u"RDV70047", u"RDV70047", u"RDV70067", u"RDV70067"},
+     {u"QTRe022", u"QTRe030", u"", u""},
+     {u"HPK5-0043B", u"HPK5-0050B", u"HPK5-0053B", u"HPK5-0076B"}},
+    {u"30KW", {u"RDV70067", u"RDV70067", u"RDV70088", u"RDV70096"},
+     {u"QTRe030", u"QTRe037", u"", u""},
+     {u"HPK5-0076B", u"HPK5-0076B", u"HPK5-0096B", u"HPK5-0100B"}},
+    {u"37KW", {u"RDV70088", u"RDV70088", u"RDV70096", u"RDV70125"},
+     {u"QTRe037", u"QTRe045", u"", u""},
+     {u"HPK5-0076B", u"HPK5-0097B", u"HPK5-0100B", u"HPK5-0105B"}},
+    {u"45KW", {u"RDV70088", u"RDV70096", u"RDV70125", u"RDV70141"},
+     {u"QTRe045", u"QTRe055", u"", u""},
+     {u"HPK5-0097B", u"HPK5-0100B", u"HPK5-0105B", u"HPK5-0145B"}},
+    {u"55KW", {u"RDV70125", u"RDV70125", u"RDV70141", u"RDV70202"},
+     {u"QTRe055", u"QTRe075", u"", u""},
+     {u"HPK5-0105B", u"HPK5-0105B", u"HPK5-0145B", u"HPK5-0200B"}},
+    {u"75KW", {u"RDV70141", u"RDV70202", u"RDV70202", u"RDV70238"},
+     {u"QTRe075", u"QTRe090", u"", u""},
+     {u"HPK5-0145B", u"HPK5-0170B", u"HPK5-0200B", u"HPK5-0220B"}},
+    {u"90KW", {u"RDV70202", u"RDV70202", u"RDV70238", u""},
+     {u"QTRe090", u"QTRe110", u"", u""},
+     {u"HPK5-0170B", u"HPK5-0200B", u"HPK5-0220B", u"HPK5-0255B"}},
+    {u"110KW", {u"RDV70238", u"RDV70238", u"", u""},
+     {u"QTRe110", u"", u"", u""},
+     {u"HPK5-0220B", u"HPK5-0220B", u"HPK5-0350B", u"HPK5-0350B"}},
+    {u"150KW", {u"RDV70253", u"", u"", u""},
+     {u"", u"", u"", u""},
+     {u"HPK5-0255B", u"HPK5-0350B", u"HPK5-0350B", u"HPK5-0425B"}},
+    {u"", {u"", u"", u"", u""},  // no list item
+     {u"", u"", u"", u""},
+     {u"HPK5-0350B", u"HPK5-0350B", u"HPK5-0425B", u"HPK5-0500B"}},
+}};
 
-constexpr StarterModelTable QTReModels = {
-    u"QTRe007", u"QTRe007", u"", u"",  // "1.1KW"
-    u"QTRe007", u"QTRe007", u"", u"",  // "1.5KW"
-    u"QTRe007", u"QTRe007", u"", u"",  // "2.2KW"
-    u"QTRe007", u"QTRe007", u"", u"",  // "3KW"
-    u"QTRe007", u"QTRe007", u"", u"",  // "4KW"
-    u"QTRe007", u"QTRe007", u"", u"",  // "5.5KW"
-    u"QTRe007", u"QTRe007", u"", u"",  // "7.5KW"
-    u"QTRe011", u"QTRe015", u"", u"",  // "11KW"
-    u"QTRe015", u"QTRe018", u"", u"",  // "15KW"
-    u"QTRe018", u"QTRe022", u"", u"",  // "18.5KW"
-    u"QTRe022", u"QTRe030", u"", u"",  // "22KW"
-    u"QTRe030", u"QTRe037", u"", u"",  // "30KW"
-    u"QTRe037", u"QTRe045", u"", u"",  // "37KW"
-    u"QTRe045", u"QTRe055", u"", u"",  // "45KW"
-    u"QTRe055", u"QTRe075", u"", u"",  // "55KW"
-    u"QTRe075", u"QTRe090", u"", u"",  // "75KW"
-    u"QTRe090", u"QTRe110", u"", u"",  // "90KW"
-    u"QTRe110", u"", u"", u"",  // "110KW"
-    u"", u"", u"", u"",  // "150KW"
-    u"", u"", u"", u"",  // no list item
-};
+namespace {
 
-constexpr StarterModelTable HPK5Models = {
-    u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B",  // "1.1KW"
-    u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B",  // "1.5KW"
-    u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B",  // "2.2KW"
-    u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B",  // "3KW"
-    u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B",  // "4KW"
-    u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B",  // "5.5KW"
-    u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0043B",  // "7.5KW"
-    u"HPK5-0023B", u"HPK5-0043B", u"HPK5-0043B", u"HPK5-0043B",  // "11KW"
-    u"HPK5-0043B", u"HPK5-0043B", u"HPK5-0043B", u"HPK5-0050B",  // "15KW"
-    u"HPK5-0043B", u"HPK5-0043B", u"HPK5-0050B", u"HPK5-0053B",  // "18.5KW"
-    u"HPK5-0043B", u"HPK5-0050B", u"HPK5-0053B", u"HPK5-0076B",  // "22KW"
-    u"HPK5-0076B", u"HPK5-0076B", u"HPK5-0096B", u"HPK5-0100B",  // "30KW"
-    u"HPK5-0076B", u"HPK5-0097B", u"HPK5-0100B", u"HPK5-0105B",  // "37KW"
-    u"HPK5-0097B", u"HPK5-0100B", u"HPK5-0105B", u"HPK5-0145B",  // "45KW"
-    u"HPK5-0105B", u"HPK5-0105B", u"HPK5-0145B", u"HPK5-0200B",  // "55KW"
-    u"HPK5-0145B", u"HPK5-0170B", u"HPK5-0200B", u"HPK5-0220B",  // "75KW"
-    u"HPK5-0170B", u"HPK5-0200B", u"HPK5-0220B", u"HPK5-0255B",  // "90KW"
-    u"HPK5-0220B", u"HPK5-0220B", u"HPK5-0350B", u"HPK5-0350B",  // "110KW"
-    u"HPK5-0255B", u"HPK5-0350B", u"HPK5-0350B", u"HPK5-0425B",  // "150KW"
-    u"HPK5-0350B", u"HPK5-0350B", u"HPK5-0425B", u"HPK5-0500B",  // no list item
-};
+constexpr StarterModelTable ModelsOf(StarterRatingRow::Models StarterRatingRow::*family) {
+    StarterModelTable models{};
+    for (int r = 0; r < StarterRatingRows; ++r)
+        for (int d = 0; d < DutyColumnCount; ++d) models[r * DutyColumnCount + d] = (StarterRatings[r].*family)[d];
+    return models;
+}
+
+}  // namespace
+
+constexpr StarterModelTable RDV7Models = ModelsOf(&StarterRatingRow::RDV7);
+constexpr StarterModelTable QTReModels = ModelsOf(&StarterRatingRow::QTRe);
+constexpr StarterModelTable HPK5Models = ModelsOf(&StarterRatingRow::HPK5);
 
 constexpr std::array<StarterSize, 12> RDV7Sizes = {{
     {u"RDV70018", u"IP42", u"380mm", u"185mm", u"180mm"},

@@ -20,9 +20,11 @@ struct StarterSize {
     std::u16string_view Depth;
 };
 
-// One record per item of the application list. Only DutyColumn is read; the
-// other two integers are kept as the data came.
+// One record per item of the application list: the item's caption and its
+// duty column. Only DutyColumn is read; the other two integers are kept as
+// the data came.
 struct ApplicationRecord {
+    std::u16string_view Caption;
     std::int32_t DutyColumn;  // 0..3
     std::int32_t Second;
     std::int32_t Third;
@@ -34,8 +36,20 @@ inline constexpr int DutyColumnCount = 4;
 
 extern const std::array<ApplicationRecord, ApplicationCount> ApplicationDuty;
 
-// Model codes stored row after row: rating r, duty d at r * 4 + d. Empty
-// means the family has no model there.
+// One rating row: the rating list's caption for it (empty for the last row,
+// which has no list item) and each family's model codes for duty columns 0
+// to 3. Empty means the family has no model there.
+struct StarterRatingRow {
+    using Models = std::array<std::u16string_view, DutyColumnCount>;
+    std::u16string_view Caption;
+    Models RDV7;
+    Models QTRe;
+    Models HPK5;
+};
+extern const std::array<StarterRatingRow, StarterRatingRows> StarterRatings;
+
+// Each family's model codes from the rating rows, stored row after row:
+// rating r, duty d at r * 4 + d.
 using StarterModelTable = std::array<std::u16string_view, StarterRatingRows * DutyColumnCount>;
 extern const StarterModelTable RDV7Models;
 extern const StarterModelTable QTReModels;

@@ -1,6 +1,6 @@
 // The whole conversion on any input: a result, or exactly one of the three
 // failures with its message; never anything else. On x86-64 the x87
-// reference (bench/core_x87_reference.h) must give the same text or the same
+// reference (tests/support/x87_reference.h) must give the same text or the same
 // failure.
 //
 // Input: byte 0 picks the table, bytes 1 and 2 the From and To rows (one
@@ -16,7 +16,7 @@
 #if KX_X87_LONG_DOUBLE
 #include <cstdio>
 
-#include "bench/core_x87_reference.h"
+#include "tests/support/x87_reference.h"
 #endif
 
 namespace {

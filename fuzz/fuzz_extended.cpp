@@ -11,9 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "bench/core_x87_reference.h"
 #include "core/numbertext.h"
-#include "tests/core/x87_reference.h"
+#include "tests/support/x87_reference.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // (write, parse, write again: the same text). The caller's floating-point
 // environment is the same afterwards. The separator may be any code unit,
 // including one read from raw locale bytes. On x86-64 the x87 reference
-// (bench/core_x87_reference.h) must agree: the same texts fail, every value
+// (tests/support/x87_reference.h) must agree: the same texts fail, every value
 // has the same 80 bits and every written text is the same.
 //
 // Input: byte 0 picks
@@ -28,7 +28,7 @@
 #if KX_X87_LONG_DOUBLE
 #include <cstdio>
 
-#include "bench/core_x87_reference.h"
+#include "tests/support/x87_reference.h"
 #endif
 
 namespace {

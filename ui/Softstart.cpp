@@ -40,6 +40,20 @@ void SetEditText(QLineEdit* edit, const QString& text) {
     kx::ShowText(*edit, text);
 }
 
+// The lists' items are the captions of the core's rows, in row order.
+QStringList ApplicationItems() {
+    QStringList items;
+    for (const kx::ApplicationRecord& application : kx::ApplicationDuty) items << kx::ToQString(application.Caption);
+    return items;
+}
+
+QStringList RatingItems() {
+    QStringList items;
+    for (const kx::StarterRatingRow& rating : kx::StarterRatings)
+        if (!rating.Caption.empty()) items << kx::ToQString(rating.Caption);  // the last row has no item
+    return items;
+}
+
 struct PanelPlan {
     const char* edit;
     const char* initial;
@@ -69,20 +83,10 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
         caption->adjustSize();
     }
 
-    ListBox1 = new kx::ListBox(
-        {"Agitator", "Ball Mill", "Band Saw", "Centrifuge", "Chipper Head", "Circular Saw",
-         "Compressor - Reciprocating", "Compressor - Screw", "Cone Crusher", "Conveyor - Belt", "Conveyor - Roller",
-         "Conveyor - Screw", "Crusher - Impact", "De-barker", "Edger", "Fan - Axial", "Fan - Centrifugal",
-         "Fan - Dust Extraction", "Fan - High Pressure", "Grinder", "Hammer Mill", "Hydraulic Power Pack",
-         "Jaw Crusher", "Mixer", "Palletiser", "Planner", "Press", "Pump - Mono", "Pump - Submersible",
-         "Pump - Centrifugal", "Pump - Positive Displacement", "Pump - Slurry", "Roller Mill", "Rotary Crusher",
-         "Sander", "Separator", "Shredder", "Tumbler", "Turntable"},
-        13, this);
+    ListBox1 = new kx::ListBox(ApplicationItems(), 13, this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(88, 48, 177, 73);
-    ListBox2 = new kx::ListBox({"1.1KW", "1.5KW", "2.2KW", "3KW", "4KW", "5.5KW", "7.5KW", "11KW", "15KW", "18.5KW",
-                                "22KW", "30KW", "37KW", "45KW", "55KW", "75KW", "90KW", "110KW", "150KW"},
-                               13, this);
+    ListBox2 = new kx::ListBox(RatingItems(), 13, this);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     ListBox2->setGeometry(368, 48, 97, 73);
     ListBox3 = new kx::ListBox({"2 Pole", "4 Pole", "6 Pole", "8 Pole", "10 Pole"}, 13, this);

@@ -37,6 +37,13 @@ void FitCaption(QLabel* label, int drawnWidth) {
     label->adjustSize();
 }
 
+// The rating list's items are the captions of the core's rows, in row order.
+QStringList RatingItems() {
+    QStringList items;
+    for (const kx::CapacitorRatingRow& rating : kx::CapacitorRatings) items << kx::ToQString(rating.Caption);
+    return items;
+}
+
 // Labels size themselves to their text and keep their left and top.
 void SetLabelText(QLabel* label, std::u16string_view text) {
     label->setText(kx::ToQString(text));
@@ -55,9 +62,7 @@ TStaticpfform::TStaticpfform() : kx::Form(kx::Placement::MainFormCenter) {
     const QFont large = kx::WindowFont(QStringLiteral("Tahoma"), 13);
 
     Label1 = MakeLabel(this, "Label1", 16, 24, 47, 13, QStringLiteral("Motor KW"), nullptr);
-    ListBox2 = new kx::ListBox({"5.5KW", "7.5KW", "11KW", "15KW", "22KW", "30KW", "37KW", "45KW", "55KW", "75KW",
-                                "90KW", "110KW", "132KW", "160KW"},
-                               13, this);
+    ListBox2 = new kx::ListBox(RatingItems(), 13, this);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     ListBox2->setGeometry(69, 24, 60, 42);
     Label2 = MakeLabel(this, "Label2", 162, 24, 56, 13, QStringLiteral("Motor Poles"), nullptr);

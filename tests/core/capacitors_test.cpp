@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
 #include <set>
 #include <string>
+
+#include "tests/support/text.h"
 
 namespace {
 
@@ -12,8 +15,6 @@ using kx::Capacitor1Table;
 using kx::Capacitor2Table;
 using kx::Capacitor3Table;
 using kx::LookupCapacitors;
-
-std::string Ascii(std::u16string_view text) { return {text.begin(), text.end()}; }
 
 struct LookupCase {
     const char* name;
@@ -93,6 +94,32 @@ TEST(CapacitorTables, SecondAndThirdSlotsFillOnlyForTheLargestMotors) {
             EXPECT_EQ(choice.Capacitor2.empty(), rating < 11);
             EXPECT_EQ(choice.Capacitor3.empty(), !(rating == 13 && pole >= 3));
         }
+}
+
+// The rating list shows the rows' captions in row order, so a caption must
+// stand in the row it names: two rows swapped, or a caption moved, break
+// this. The first capacitor at 2 and 8 poles and the second at 2 poles tell
+// every row apart.
+TEST(CapacitorTables, EachRatingCaptionStandsInItsRow) {
+    const struct {
+        const char *caption, *firstAtTwoPoles, *firstAtEightPoles, *secondAtTwoPoles;
+    } expected[] = {
+        {"5.5KW", "KRA9-2.0", "KRA9-4", ""},        {"7.5KW", "KRA9-2.5", "KRA9-5", ""},
+        {"11KW", "KRA9-5", "KRA9-6.2", ""},         {"15KW", "KRA9-5", "KRA9-8", ""},
+        {"22KW", "KRE9-8", "KRE9-10", ""},          {"30KW", "KRE9-8", "KRE9-12.5", ""},
+        {"37KW", "KRE9-12.5", "KRE9-15", ""},       {"45KW", "KRE9-15", "KRE9-15", ""},
+        {"55KW", "KRE9-15", "KRE9-20", ""},         {"75KW", "KRE9-20", "KRE9-25", ""},
+        {"90KW", "KRE9-25", "KRE9-30", ""},         {"110KW", "KRE9-20", "KRE9-20", "KRE9-10"},
+        {"132KW", "KRE9-20", "KRE9-20", "KRE9-12.5"}, {"160KW", "KRE9-20", "KRE9-20", "KRE9-20"},
+    };
+    ASSERT_EQ(std::size(expected), kx::CapacitorRatings.size());
+    for (int r = 0; r < kx::CapacitorRatingCount; ++r) {
+        SCOPED_TRACE(testing::Message() << "row " << r);
+        EXPECT_EQ(Ascii(kx::CapacitorRatings[r].Caption), expected[r].caption);
+        EXPECT_EQ(Ascii(LookupCapacitors(r, 0).Capacitor1), expected[r].firstAtTwoPoles);
+        EXPECT_EQ(Ascii(LookupCapacitors(r, 3).Capacitor1), expected[r].firstAtEightPoles);
+        EXPECT_EQ(Ascii(LookupCapacitors(r, 0).Capacitor2), expected[r].secondAtTwoPoles);
+    }
 }
 
 }  // namespace

@@ -6,20 +6,10 @@
 
 #include <string>
 
+#include "tests/support/text.h"
+
 namespace kx {
 namespace {
-
-std::string Narrow(std::u16string_view s) {
-    std::string out;
-    for (char16_t c : s) out += c < 0x80 ? static_cast<char>(c) : '?';
-    return out;
-}
-
-TFormatSettings WithSeparator(char16_t s) {
-    TFormatSettings f;
-    f.DecimalSeparator = s;
-    return f;
-}
 
 struct ConversionCase {
     const char* name;

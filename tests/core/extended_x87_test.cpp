@@ -1,6 +1,6 @@
 // kx::Extended against the x87 hardware, bit for bit: a million operand
 // pairs for each operation the core uses (see extended_operands.h).
-#include "tests/core/x87_reference.h"
+#include "tests/support/x87_reference.h"
 
 #include <gtest/gtest.h>
 

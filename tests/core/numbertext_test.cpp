@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/conversions.h"
+#include "tests/support/text.h"
 
 namespace kx {
 namespace {
@@ -27,30 +28,10 @@ std::string Hex(Extended v) {
     return buf;
 }
 
-std::string Narrow(std::u16string_view s) {
-    std::string out;
-    for (char16_t c : s) {
-        if (c >= 0x20 && c < 0x7F) {
-            out += static_cast<char>(c);
-        } else {
-            char buf[12];
-            std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(c));
-            out += buf;
-        }
-    }
-    return out;
-}
-
 std::u16string Widen(std::string_view s) { return std::u16string(s.begin(), s.end()); }
 
 bool SameBits(Extended a, Extended b) {
     return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
-}
-
-TFormatSettings WithSeparator(char16_t s) {
-    TFormatSettings f;
-    f.DecimalSeparator = s;
-    return f;
 }
 
 // ------------------------------------------------------------------ parsing
@@ -83,6 +64,11 @@ TEST_P(ParseTable, GivesTheValueOrTheFailureQuotingTheText) {
 
 const std::optional<Extended> kFails;
 
+// A value in hex is the extended nearest the decimal, derived on the line
+// above it: decimal = m * 2^e with 1 <= m < 2 gives the biased exponent
+// 0x3fff + e and the significand m * 2^63 rounded to a whole number
+// (nearest, ties to even; the hex digits after the point show the way).
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseTable,
     testing::Values(
@@ -104,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"AnExponentSignWithoutDigitsIsExponentZero", u"1E+", u'.', 1.0},
         ParseCase{"AMinusExponentSignWithoutDigitsIsExponentZero", u"1e-", u'.', 1.0},
         ParseCase{"APositiveExponentScales", u"2e3", u'.', 2000.0},
+        // 2e-3 = 1.024 * 2^-9, 0x3fff - 9 = 0x3ff6; 1.024 * 2^63 = 0x83126e978d4fdf3b.645.. rounds down
         ParseCase{"ANegativeExponentScales", u"2E-3", u'.', Extended::FromBits(0x3ff6, 0x83126e978d4fdf3bu)},
         ParseCase{"AnExponentNeedsDigitsBeforeIt", u"e5", u'.', kFails},
         ParseCase{"ABlankBeforeTheExponentFails", u"1 e5", u'.', kFails},
@@ -120,7 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"TwoSignsFail", u"--1", u'.', kFails},
         ParseCase{"MixedSignsFail", u"+-1", u'.', kFails},
         ParseCase{"ExponentLeadingZerosAreDigits", u"1e00000000001", u'.', 10.0},
+        // 10^500 = 1.95078 * 2^1660, 0x3fff + 1660 = 0x467b; 1.95078 * 2^63 = 0xf9b2ff649b8695d7.71a.. rounds down
         ParseCase{"AnExponentOf500IsTakenWhole", u"1e0500", u'.', Extended::FromBits(0x467b, 0xf9b2ff649b8695d7u)},
+        // 10^4932 = 1.68105 * 2^16383, 0x3fff + 16383 = 0x7ffe; 1.68105 * 2^63 = 0xd72cb2a95c7ef6cc.e81.. rounds up
         ParseCase{"TheLargestPowerOfTenParses", u"1e4932", u'.', Extended::FromBits(0x7ffe, 0xd72cb2a95c7ef6cdu)},
         ParseCase{"APowerBeyondTheExtendedRangeFails", u"1e4933", u'.', kFails},
         ParseCase{"TheLargestExponentTakenStillOverflows", u"1e4999", u'.', kFails},
@@ -129,9 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"APowerBelowTheRangeIsZero", u"1e-4999", u'.', 0.0},
         ParseCase{"DigitsThatOverflowBeforeTheExponentFail", u"1" + std::u16string(4933, u'0') + u"e-10", u'.',
                   kFails},
-        ParseCase{"AScaleOfMinus5120IsZeroWithoutAnyStep", u"1e-" + std::u16string(u"4999") + u"0", u'.', kFails},
+        ParseCase{"AFifthNegativeExponentDigitIsLeftOver", u"1e-49990", u'.', kFails},
         ParseCase{"ManyFractionDigitsScaleToZero", u"0." + std::u16string(6000, u'0') + u"1", u'.', 0.0},
+        // 15e-32 = 1.52118 * 2^-103, 0x3fff - 103 = 0x3f98; 1.52118 * 2^63 = 0xc2b60cc270e5fb6e.c16.. rounds up
         ParseCase{"ManyFractionDigitsStillScale", u"0." + std::u16string(30, u'0') + u"15", u'.', Extended::FromBits(0x3f98, 0xc2b60cc270e5fb6fu)},
+        // exponent field 0, units of 2^-16445: 1e-4940 / 2^-16445 = 0x663278e62.1bb.. rounds down
         ParseCase{"ASubnormalResultIsKept", u"1e-4940", u'.', Extended::FromBits(0x0000, 0x0000000663278e62u)},
         ParseCase{"ANulCodeUnitFails", std::u16string{u'1', u'\0', u'2'}, u'.', kFails},
         ParseCase{"ALoneSurrogateFails", std::u16string{u'1', char16_t(0xD800)}, u'.', kFails},
@@ -159,6 +150,7 @@ TEST_P(FormatTable, WritesFifteenSignificantDigits) {
     EXPECT_EQ(Narrow(FloatToStr(c.value, WithSeparator(c.separator))), Narrow(c.text)) << Hex(c.value);
 }
 
+// The values in hex are derived as in the parse table.
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatTable,
     testing::Values(
@@ -168,32 +160,45 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"AHalf", 0.5, u'.', u"0.5"},
         FormatCase{"OneThirdRoundsDown", Extended(1.0) / 3.0, u'.', u"0.333333333333333"},
         FormatCase{"TwoThirdsRoundUp", Extended(2.0) / 3.0, u'.', u"0.666666666666667"},
+        // 1e-4 = 1.6384 * 2^-14, 0x3fff - 14 = 0x3ff1; 1.6384 * 2^63 = 0xd1b71758e219652b.d3c.. rounds up
         FormatCase{"TheSmallestPlainValue", Extended::FromBits(0x3ff1, 0xd1b71758e219652cu), u'.', u"0.0001"},
+        // 1.2345e-4 = 1.0113 * 2^-13, 0x3fff - 13 = 0x3ff2; 1.0113 * 2^63 = 0x81725b672ee3425a.17a.. rounds down
         FormatCase{"PlainWithLeadingZeros", Extended::FromBits(0x3ff2, 0x81725b672ee3425au), u'.', u"0.00012345"},
+        // 1e-5 = 1.31072 * 2^-17, 0x3fff - 17 = 0x3fee; 1.31072 * 2^63 = 0xa7c5ac471b478423.0fc.. rounds down
         FormatCase{"BelowOneTenThousandthIsScientific", Extended::FromBits(0x3fee, 0xa7c5ac471b478423u), u'.', u"1E-5"},
         FormatCase{"FifteenDigitsStayPlain", 123456789012345.0, u'.', u"123456789012345"},
         FormatCase{"AnExactHalfAtTheFifteenthDigitGoesUp", 123456789012344.5, u'.', u"123456789012345"},
         FormatCase{"RoundingUpCanReachTenToTheFifteen", 999999999999999.5, u'.', u"1E15"},
         FormatCase{"TenToTheFifteenIsScientific", 1e15, u'.', u"1E15"},
         FormatCase{"SixteenDigitsAreRounded", 1234567890123456.0, u'.', u"1.23456789012346E15"},
+        // 756 units below the nearest 1e-4 (...652c): 9.9999999999999999499..e-5, sixteen nines, rounds up
         FormatCase{"RoundingUpCanReachOneTenThousandth", Extended::FromBits(0x3ff1, 0xd1b71758e2196238u), u'.', u"0.0001"},
+        // 1.524 = 1.524 * 2^0, 0x3fff + 0 = 0x3fff; 1.524 * 2^63 = 0xc3126e978d4fdf3b.645.. rounds down
         FormatCase{"ANegativeValueHasAMinus", -Extended::FromBits(0x3fff, 0xc3126e978d4fdf3bu), u'.', u"-1.524"},
+        // 10^313 = 1.6976 * 2^1039, 0x3fff + 1039 = 0x440e; 1.6976 * 2^63 = 0xd94ad8b1c7380874.183.. rounds down
         FormatCase{"BeyondTheDoubleRange", Extended::FromBits(0x440e, 0xd94ad8b1c7380874u), u'.', u"1E313"},
+        // 9.98e-206 = 1.00128 * 2^-681, 0x3fff - 681 = 0x3d56; 1.00128 * 2^63 = 0x802a1901f1940d97.d09.. rounds up
         FormatCase{"ANegativeExponent", Extended::FromBits(0x3d56, 0x802a1901f1940d98u), u'.', u"9.98E-206"},
         FormatCase{"TheLargestExtended", Extended::Max(), u'.', u"1.18973149535723E4932"},
         FormatCase{"TheSmallestNormalExtended", Extended::MinNormal(), u'.', u"3.36210314311209E-4932"},
+        // exponent field 0, 2^62 units of 2^-16445: 2^-16383, half the smallest normal
         FormatCase{"BelowTheSmallestNormalIsZero", Extended::FromBits(0x0000, 0x4000000000000000u), u'.', u"0"},
+        // sign bit and exponent field 0, 2^58 units of 2^-16445: -2^-16387
         FormatCase{"ANegativeSubnormalIsZero", Extended::FromBits(0x8000, 0x0400000000000000u), u'.', u"0"},
         FormatCase{"Infinity", Extended::Infinity(), u'.', u"INF"},
         FormatCase{"NegativeInfinity", -Extended::Infinity(), u'.', u"-INF"},
         FormatCase{"NotANumber", Extended::QuietNaN(), u'.', u"NAN"},
+        // 25.4 = 1.5875 * 2^4, 0x3fff + 4 = 0x4003; 1.5875 * 2^63 = 0xcb33333333333333.333.. rounds down
         FormatCase{"TheCommaSeparatorIsWritten", Extended::FromBits(0x4003, 0xcb33333333333333u), u',', u"25,4"},
+        // 1.5e-7 = 1.25829 * 2^-23, 0x3fff - 23 = 0x3fe8; 1.25829 * 2^63 = 0xa10fafa06c1bb20d.2de.. rounds down
         FormatCase{"TheCommaSeparatorInScientific", Extended::FromBits(0x3fe8, 0xa10fafa06c1bb20du), u',', u"1,5E-7"},
+        // 25.4 as above
         FormatCase{"TheArabicSeparatorIsWritten", Extended::FromBits(0x4003, 0xcb33333333333333u), u'\u066B',
                    u"25\u066B4"}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
-// The examples written in numbertext.h, so that the comments cannot go stale.
+// The examples written in numbertext.h, so that the comments cannot go stale;
+// the values in hex are derived in the tables above.
 TEST(NumberText, HeaderExamplesHold) {
     const TFormatSettings dot = WithSeparator(u'.'), comma = WithSeparator(u',');
     EXPECT_EQ(StrToFloat(u"  12 ", dot), 12.0);

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
 #include <map>
 #include <set>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "tests/support/text.h"
 
 namespace {
 
@@ -15,8 +18,6 @@ using kx::FindStarterSize;
 using kx::SelectStarters;
 using kx::StarterFamily;
 using kx::StarterSize;
-
-std::string Ascii(std::u16string_view text) { return {text.begin(), text.end()}; }
 
 std::vector<std::string> Fields(const StarterSize& s) {
     return {Ascii(s.Model), Ascii(s.Enclosure), Ascii(s.Height), Ascii(s.Width), Ascii(s.Depth)};
@@ -213,6 +214,61 @@ TEST(StarterTables, ApplicationRecords) {
         EXPECT_EQ(r.DutyColumn == 0, app == 28) << app;  // only "Pump - Submersible"
         EXPECT_EQ(r.Second, app == 0 ? 3 : 4) << app;
         EXPECT_EQ(r.Third, 0) << app;
+    }
+}
+
+// The lists show the rows' captions in row order, so a caption must stand in
+// the row it names: two rows swapped, or a caption moved, break these.
+TEST(StarterTables, EachApplicationCaptionStandsInItsRow) {
+    const struct {
+        const char* caption;
+        int duty;
+    } expected[] = {
+        {"Agitator", 2}, {"Ball Mill", 3}, {"Band Saw", 3},
+        {"Centrifuge", 3}, {"Chipper Head", 3}, {"Circular Saw", 3},
+        {"Compressor - Reciprocating", 2}, {"Compressor - Screw", 1}, {"Cone Crusher", 1},
+        {"Conveyor - Belt", 3}, {"Conveyor - Roller", 1}, {"Conveyor - Screw", 1},
+        {"Crusher - Impact", 1}, {"De-barker", 1}, {"Edger", 1},
+        {"Fan - Axial", 1}, {"Fan - Centrifugal", 1}, {"Fan - Dust Extraction", 1},
+        {"Fan - High Pressure", 3}, {"Grinder", 1}, {"Hammer Mill", 3},
+        {"Hydraulic Power Pack", 1}, {"Jaw Crusher", 3}, {"Mixer", 3},
+        {"Palletiser", 3}, {"Planner", 2}, {"Press", 1},
+        {"Pump - Mono", 3}, {"Pump - Submersible", 0}, {"Pump - Centrifugal", 1},
+        {"Pump - Positive Displacement", 2}, {"Pump - Slurry", 3}, {"Roller Mill", 3},
+        {"Rotary Crusher", 1}, {"Sander", 2}, {"Separator", 3},
+        {"Shredder", 3}, {"Tumbler", 2}, {"Turntable", 2}};
+    ASSERT_EQ(std::size(expected), kx::ApplicationDuty.size());
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(testing::Message() << "row " << i);
+        EXPECT_EQ(Ascii(kx::ApplicationDuty[i].Caption), expected[i].caption);
+        EXPECT_EQ(kx::ApplicationDuty[i].DutyColumn, expected[i].duty);
+    }
+}
+
+// With the codes that the lookup gives for the row: QTRe at duty column 0
+// ("Pump - Submersible") and HPK5 at duty column 3 ("Ball Mill") tell every
+// row from 7.5KW on apart; the rows above it hold the same codes.
+TEST(StarterTables, EachRatingCaptionStandsInItsRow) {
+    const struct {
+        const char *caption, *qtreAtDutyZero, *hpk5AtDutyThree;
+    } expected[] = {
+        {"1.1KW", "QTRe007", "HPK5-0023B"},  {"1.5KW", "QTRe007", "HPK5-0023B"},
+        {"2.2KW", "QTRe007", "HPK5-0023B"},  {"3KW", "QTRe007", "HPK5-0023B"},
+        {"4KW", "QTRe007", "HPK5-0023B"},    {"5.5KW", "QTRe007", "HPK5-0023B"},
+        {"7.5KW", "QTRe007", "HPK5-0043B"},  {"11KW", "QTRe011", "HPK5-0043B"},
+        {"15KW", "QTRe015", "HPK5-0050B"},   {"18.5KW", "QTRe018", "HPK5-0053B"},
+        {"22KW", "QTRe022", "HPK5-0076B"},   {"30KW", "QTRe030", "HPK5-0100B"},
+        {"37KW", "QTRe037", "HPK5-0105B"},   {"45KW", "QTRe045", "HPK5-0145B"},
+        {"55KW", "QTRe055", "HPK5-0200B"},   {"75KW", "QTRe075", "HPK5-0220B"},
+        {"90KW", "QTRe090", "HPK5-0255B"},   {"110KW", "QTRe110", "HPK5-0350B"},
+        {"150KW", "", "HPK5-0425B"},         {"", "", "HPK5-0500B"},  // no list item
+    };
+    ASSERT_EQ(std::size(expected), kx::StarterRatings.size());
+    for (int r = 0; r < kx::StarterRatingRows; ++r) {
+        SCOPED_TRACE(testing::Message() << "row " << r);
+        EXPECT_EQ(Ascii(kx::StarterRatings[r].Caption), expected[r].caption);
+        EXPECT_EQ(Ascii(SelectStarters(28, r)[1].Model), expected[r].qtreAtDutyZero);
+        EXPECT_EQ(Ascii(SelectStarters(1, r)[2].Model), expected[r].hpk5AtDutyThree);
     }
 }
 

@@ -15,9 +15,6 @@
 #include "ui/Busbar8.h"
 #include "ui/Busbar9.h"
 
-// Readable QString values in failure messages.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 const QString Overflow = QStringLiteral("Floating point overflow.");

@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QTest>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "core/numbertext.h"
+#include "ui/ListBox.h"
 #include "ui/app/Form.h"
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 struct Report {
     QWidget* owner;
@@ -36,6 +42,13 @@ protected:
     void TearDown() override { kx::FormatSettings.DecimalSeparator = u'.'; }
 
     static kx::Application& app() { return *kx::Application::Instance(); }
+
+    // As the user does it: a mouse click on the item, which selects it.
+    static void Click(kx::ListBox* list, int row) {
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        ASSERT_EQ(list->ItemIndex(), row);
+    }
 
     // Shows form modally; body runs while it is shown, then the showing ends
     // with the modal result body returns (or the one the form already has).

@@ -10,9 +10,6 @@
 #include "ui/ListBox.h"
 #include "ui/Softstart.h"
 
-// Readable QString values in failure messages.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 // Counts the paint events of one widget.
@@ -47,13 +44,6 @@ protected:
         return {Panel{f.RDV7->text(), f.Label18->text(), f.Label22->text(), f.Label23->text(), f.Label24->text()},
                 Panel{f.QTRe->text(), f.Label11->text(), f.Label15->text(), f.Label16->text(), f.Label17->text()},
                 Panel{f.HPK5->text(), f.Label4->text(), f.Label6->text(), f.Label8->text(), f.Label10->text()}};
-    }
-
-    // As the user does it: a mouse click on the item.
-    static void Click(kx::ListBox* list, int row) {
-        list->scrollToItem(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-        ASSERT_EQ(list->ItemIndex(), row);
     }
 
     std::unique_ptr<TSoftStartSelect> form;

@@ -8,9 +8,6 @@
 #include "ui/ListBox.h"
 #include "ui/StaticPF.h"
 
-// Readable QString values in failure messages.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
 // The widgets that Tab reaches, in order, starting at first; the chain is a ring.
@@ -42,12 +39,6 @@ protected:
     Shown shown() const {
         return {form->Label6->text(), form->Label7->text(), form->Label8->text(), !form->Label4->isHidden(),
                 !form->Label5->isHidden()};
-    }
-
-    // As the user does it: a mouse click on the item.
-    static void Click(kx::ListBox* list, int row) {
-        list->scrollToItem(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     }
 
     std::unique_ptr<TStaticpfform> form;

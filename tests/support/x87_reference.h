@@ -1,14 +1,25 @@
 #pragma once
-// The x87 hardware as the reference for kx::Extended: each operation done in
-// long double (64-bit significand, nearest even, exceptions masked: the
-// state a process starts with) and read back exactly. Used by the
-// differential test and the differential fuzzer only.
+// The x87 as the reference that the core is checked and measured against,
+// on x86 only, in two parts:
+//
+// - kx::x87ref, each operation of kx::Extended done in long double (64-bit
+//   significand, nearest even, exceptions masked: the state a process
+//   starts with) and read back exactly; header only. The differential tests
+//   (tests/core) and the extended fuzzer compare the core's bits with it.
+// - kx::x87, the number code as it was before the extended value became a
+//   type of its own: x87 long double under a saved and restored
+//   floating-point state, with its own grammar, digits and layout, frozen
+//   in x87_reference.cpp and sharing no code with the core. The parse,
+//   format and conversion fuzzers compare every value and text with it, and
+//   the benchmarks (bench/) measure the core beside it.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
+#include "core/conversions.h"
 #include "core/extended.h"
 
 #if KX_X87_LONG_DOUBLE
@@ -68,5 +79,18 @@ inline bool SameDouble(double a, double b) {
 }
 
 }  // namespace kx::x87ref
+
+namespace kx::x87 {
+
+long double StrToFloat(std::u16string_view text, const TFormatSettings& format);
+std::u16string FloatToStr(long double value, const TFormatSettings& format);
+ConversionResult ConvertUnits(UnitTable table, std::u16string_view text, int from, int to,
+                              const TFormatSettings& format);
+
+bool ParseNumber(std::u16string_view text, char16_t separator, long double& value) noexcept;
+std::u16string FormatNumber(long double value, char16_t separator);
+[[noreturn]] void ThrowConvertError(std::u16string_view text);
+
+}  // namespace kx::x87
 
 #endif

@@ -1,6 +1,6 @@
-// A frozen copy of the number code as it was on the x87, for the benchmark
+// A frozen copy of the number code as it was on the x87, for the benchmarks
 // and the fuzzers (see the header); not part of the program.
-#include "bench/core_x87_reference.h"
+#include "tests/support/x87_reference.h"
 
 #if KX_X87_LONG_DOUBLE
 

@@ -1,0 +1,32 @@
+#pragma once
+// Core texts in tests: UTF-16 made readable for comparisons and failure
+// messages, and a number format with a given separator.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "core/numbertext.h"
+
+// Each code unit as a character: for texts known to be ASCII.
+inline std::string Ascii(std::u16string_view text) { return {text.begin(), text.end()}; }
+
+// ASCII as it is, any other code unit as \uXXXX.
+inline std::string Narrow(std::u16string_view s) {
+    std::string out;
+    for (char16_t c : s) {
+        if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            char buf[12];
+            std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(c));
+            out += buf;
+        }
+    }
+    return out;
+}
+
+inline kx::TFormatSettings WithSeparator(char16_t separator) {
+    kx::TFormatSettings format;
+    format.DecimalSeparator = separator;
+    return format;
+}
