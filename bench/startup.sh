@@ -13,9 +13,9 @@
 # do for that one). Besides the ratio of the medians, the median of the
 # ratios within each round is shown: it follows drift in the machine's load
 # more closely.
-# The CPU time the program's threads have used when its window shows is
-# given as well: other work on the machine delays a start, but takes
-# little from what the start itself computes.
+# The CPU time the program has used when its window shows is given as well:
+# other work on the machine delays a start, but takes little from what the
+# start itself computes.
 # KX_BENCH_BEFORE=/path/to/an/earlier/KestrixCalcs adds that build as a row
 # of its own, to compare two builds in one run.
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (defaults: build, 15)
@@ -57,14 +57,12 @@ sys.path.insert(0, os.path.join(top, "tools"))
 from xwindow import close, viewable_window
 
 def cpu_ms(pid):
-    total = 0
+    # The process's CPU clock (Linux's clock id for another process), which
+    # counts threads that have already ended as well.
     try:
-        for task in os.listdir(f"/proc/{pid}/task"):
-            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
-                total += int(f.read().split()[0])
-    except OSError:  # a thread that ended while listed
-        pass
-    return total / 1e6
+        return time.clock_gettime(((~pid) << 3) | 2) * 1000.0
+    except OSError:
+        return float("nan")
 
 def one_start(path, title):
     start = time.perf_counter()
