@@ -1,13 +1,6 @@
 #include "ui/app/Fonts.h"
 
 #include <QFontDatabase>
-#include <system_error>
-
-#if !defined(_WIN32) && __has_include(<dlfcn.h>)
-#include <dlfcn.h>
-#include <locale.h>
-#define KX_FONTCONFIG_AHEAD 1
-#endif
 
 namespace kx {
 
@@ -45,38 +38,6 @@ QFont WindowFont(const QString& family, int pixelHeight, bool bold) {
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
-}
-
-FontConfigAhead::FontConfigAhead() {
-#ifdef KX_FONTCONFIG_AHEAD
-    // Qt's font support on this platform is linked to fontconfig, which is
-    // loaded with it; nothing is loaded here that Qt would not load.
-    using Init = int (*)();
-    const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
-    if (!init) return;
-    try {
-        thread_ = std::thread([init] {
-            // A locale of the thread's own: the application object sets the
-            // process's locale meanwhile, and the configuration's numbers
-            // read the same in any locale.
-            const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-            const locale_t before = c ? uselocale(c) : locale_t(nullptr);
-            init();  // safe beside other threads; a second call finds it loaded
-            if (c) {
-                uselocale(before);
-                freelocale(c);
-            }
-        });
-    } catch (const std::system_error&) {
-        // No thread: Qt loads the configuration itself when it needs it.
-    }
-#endif
-}
-
-FontConfigAhead::~FontConfigAhead() { Wait(); }
-
-void FontConfigAhead::Wait() {
-    if (thread_.joinable()) thread_.join();
 }
 
 }  // namespace kx
