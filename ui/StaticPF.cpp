@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/capacitors.h"
 #include "ui/Accessibility.h"
@@ -27,12 +28,31 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int widt
 
 // A caption keeps its place and the width it was drawn with: a substitute font
 // wider than the one the layout was drawn for is narrowed until the caption
-// fits, rather than running into the list beside it.
+// fits, rather than running into the list beside it: the widest stretch from
+// 99 % down to 50 % that fits, or 50 %.
 void FitCaption(QLabel* label, int drawnWidth) {
-    QFont font = label->font();
-    for (int stretch = 99; label->sizeHint().width() > drawnWidth && stretch >= 50; --stretch) {
-        font.setStretch(stretch);
-        label->setFont(font);
+    const int natural = label->sizeHint().width();
+    if (natural > drawnWidth) {
+        // Every stretch tried is a font of its own, loaded and set up anew: the
+        // search starts at the proportional guess and steps to where the
+        // caption stops fitting, as the width grows with the stretch.
+        QFont font = label->font();
+        auto fits = [&](int stretch) {
+            font.setStretch(stretch);
+            label->setFont(font);
+            return label->sizeHint().width() <= drawnWidth;
+        };
+        int stretch = std::clamp(100 * (drawnWidth + 1) / natural, 50, 99);
+        if (fits(stretch)) {
+            while (stretch < 99 && fits(stretch + 1)) ++stretch;
+        } else {
+            while (stretch > 50 && !fits(stretch - 1)) --stretch;
+            if (stretch > 50) --stretch;
+        }
+        if (font.stretch() != stretch) {
+            font.setStretch(stretch);
+            label->setFont(font);
+        }
     }
     label->adjustSize();
 }

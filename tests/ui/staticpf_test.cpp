@@ -198,6 +198,21 @@ TEST_F(StaticPfTest, CaptionsEndBeforeTheirLists) {
     }
 }
 
+// A caption that does not fit is narrowed no further than it must be: at the
+// stretch it keeps it fits its drawn width, one step wider it would not.
+TEST_F(StaticPfTest, CaptionsNarrowedToTheWidestStretchThatFits) {
+    for (const auto& [caption, drawnWidth] : {std::pair{form->Label1, 47}, {form->Label2, 56}}) {
+        const QFont kept = caption->font();
+        EXPECT_LE(caption->sizeHint().width(), drawnWidth) << caption->text().toStdString();
+        if (kept.stretch() == QFont::AnyStretch || kept.stretch() >= 99) continue;
+        QLabel wider(caption->text());
+        QFont font = kept;
+        font.setStretch(kept.stretch() + 1);
+        wider.setFont(font);
+        EXPECT_GT(wider.sizeHint().width(), drawnWidth) << caption->text().toStdString();
+    }
+}
+
 TEST_F(StaticPfTest, LayoutPlacesAndTabOrder) {
     EXPECT_EQ(form->size(), QSize(317, 219));
     const struct {
