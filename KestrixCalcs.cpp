@@ -1,7 +1,7 @@
 // The program's entry: window system, desktop identity, number format, the
 // windows in their fixed creation order, the event loop.
-#include "ui/Desktop.h"
-#include "ui/Forms.h"
+#include "Desktop.h"
+#include "ui/windows/Forms.h"
 #include "ui/app/Application.h"
 #include "ui/app/RegionalSettings.h"
 

@@ -13,9 +13,9 @@
 #include <unistd.h>
 
 #include "core/numbertext.h"
-#include "ui/Busbar7.h"
+#include "ui/windows/Busbar7.h"
 #include "ui/app/Application.h"
-#include "ui/app/EditBox.h"
+#include "ui/widgets/EditBox.h"
 
 namespace {
 

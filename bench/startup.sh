@@ -53,7 +53,7 @@ before = os.environ.get("KX_BENCH_BEFORE")
 if before:
     programs.insert(1, ("KestrixCalcs before", [os.path.realpath(before)], b"Kestrix Calculations"))
 
-sys.path.insert(0, os.path.join(top, "tools"))
+sys.path.insert(0, os.path.join(top, "tests", "x11"))
 from xwindow import close, viewable_window
 
 def cpu_ms(pid):

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <chrono>
 
-#include "ui/Busbar7.h"
+#include "ui/windows/Busbar7.h"
 
 namespace {
 

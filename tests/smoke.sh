@@ -14,7 +14,7 @@ if [ -z "${KX_SMOKE_INNER:-}" ]; then
 fi
 
 command -v python3 >/dev/null || { echo "python3 missing (Debian package python3)" >&2; exit 1; }
-xwindow=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/tools/xwindow.py
+xwindow=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/x11/xwindow.py
 
 title="Kestrix Calculations"
 # This is an X server alone: not the preference for X11 under Wayland.

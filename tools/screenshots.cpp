@@ -8,17 +8,17 @@
 #include <cstdio>
 
 #include "core/numbertext.h"
-#include "ui/Forms.h"
-#include "ui/ABOUT.h"
-#include "ui/Busbar10.h"
-#include "ui/Busbar12.h"
-#include "ui/Busbar13.h"
-#include "ui/Busbar7.h"
-#include "ui/Busbar8.h"
-#include "ui/Busbar9.h"
-#include "ui/SDIMAIN.h"
-#include "ui/Softstart.h"
-#include "ui/StaticPF.h"
+#include "ui/windows/Forms.h"
+#include "ui/windows/ABOUT.h"
+#include "ui/windows/Busbar10.h"
+#include "ui/windows/Busbar12.h"
+#include "ui/windows/Busbar13.h"
+#include "ui/windows/Busbar7.h"
+#include "ui/windows/Busbar8.h"
+#include "ui/windows/Busbar9.h"
+#include "ui/windows/SDIMAIN.h"
+#include "ui/windows/Softstart.h"
+#include "ui/windows/StaticPF.h"
 #include "ui/app/Form.h"
 
 namespace {

@@ -23,9 +23,9 @@
 #include <stdexcept>
 
 #include "tests/ui/fixture.h"
-#include "ui/Busbar7.h"
+#include "ui/windows/Busbar7.h"
 #include "ui/app/AccessKeys.h"
-#include "ui/app/EditBox.h"
+#include "ui/widgets/EditBox.h"
 #include "ui/app/FailureReport.h"
 #include "ui/app/Fonts.h"
 #include "ui/app/HelpContext.h"

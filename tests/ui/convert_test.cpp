@@ -8,12 +8,12 @@
 #include <memory>
 
 #include "fixture.h"
-#include "ui/Busbar10.h"
-#include "ui/Busbar12.h"
-#include "ui/Busbar13.h"
-#include "ui/Busbar7.h"
-#include "ui/Busbar8.h"
-#include "ui/Busbar9.h"
+#include "ui/windows/Busbar10.h"
+#include "ui/windows/Busbar12.h"
+#include "ui/windows/Busbar13.h"
+#include "ui/windows/Busbar7.h"
+#include "ui/windows/Busbar8.h"
+#include "ui/windows/Busbar9.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <QGuiApplication>
 
-#include "ui/Desktop.h"
+#include "Desktop.h"
 #include "ui/app/Application.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/numbertext.h"
-#include "ui/ListBox.h"
+#include "ui/widgets/ListBox.h"
 #include "ui/app/Form.h"
 
 // Readable QString values in failure messages.

@@ -37,8 +37,8 @@
 #endif
 
 #include "tests/ui/fixture.h"
-#include "ui/ABOUT.h"
-#include "ui/SDIMAIN.h"
+#include "ui/windows/ABOUT.h"
+#include "ui/windows/SDIMAIN.h"
 
 namespace {
 

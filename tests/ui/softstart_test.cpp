@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "tests/ui/fixture.h"
-#include "ui/ListBox.h"
-#include "ui/Softstart.h"
+#include "ui/widgets/ListBox.h"
+#include "ui/windows/Softstart.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "tests/ui/fixture.h"
-#include "ui/ListBox.h"
-#include "ui/StaticPF.h"
+#include "ui/widgets/ListBox.h"
+#include "ui/windows/StaticPF.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 #include "core/numbertext.h"
-#include "ui/Forms.h"
+#include "ui/windows/Forms.h"
 #include "ui/app/Application.h"
 #include "ui/app/FailureReport.h"
 

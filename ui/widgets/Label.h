@@ -1,0 +1,11 @@
+#pragma once
+// A plain-text label at its place in its window, sized to its text; in the
+// window's font unless one is given.
+#include <QLabel>
+
+namespace kx {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height,
+                  const QFont* font = nullptr);
+
+}  // namespace kx

@@ -1,0 +1,95 @@
+#include "ui/widgets/RadioGroup.h"
+
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QRadioButton>
+
+#include "ui/app/Fonts.h"
+#include "ui/app/HelpContext.h"
+
+namespace kx {
+
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int helpContext, QWidget* parent)
+    : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
+    setFont(WindowFont("MS Sans Serif", 11));
+    SetHelpContext(*this, helpContext);
+    buttons_->setExclusive(true);
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        auto* item = new QRadioButton(items[i], this);
+        buttons_->addButton(item, i);
+        item->installEventFilter(this);
+    }
+    // Connected before any window handler, so the tab stop has moved by the
+    // time a recalculation runs.
+    connect(buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) UpdateTabStops();
+    });
+    UpdateTabStops();
+}
+
+int RadioGroup::ItemIndex() const { return buttons_->checkedId(); }
+
+void RadioGroup::SetItemIndex(int index) {
+    if (QAbstractButton* button = buttons_->button(index)) button->setChecked(true);
+}
+
+QRadioButton* RadioGroup::Item(int index) const { return static_cast<QRadioButton*>(buttons_->button(index)); }
+
+int RadioGroup::Count() const { return static_cast<int>(buttons_->buttons().size()); }
+
+// One column inside the frame, the height shared evenly and the remainder
+// split above and below.
+void RadioGroup::Arrange() {
+    const int count = Count();
+    if (count == 0) return;
+    ensurePolished();
+    const QRect inside = contentsRect();
+    const int itemHeight = inside.height() / count;
+    const int top = inside.top() + (inside.height() % count) / 2;
+    for (int i = 0; i < count; ++i)
+        Item(i)->setGeometry(inside.left() + 6, top + i * itemHeight, inside.width() - 8, itemHeight);
+}
+
+// Qt's own arrow handling follows the items' places: in one column Left and
+// Right find nothing and nothing wraps. The group steps by order instead.
+bool RadioGroup::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QGroupBox::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier) return QGroupBox::eventFilter(watched, event);
+    int by = 0;
+    switch (key->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        by = 1;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        by = -1;
+        break;
+    default:
+        return QGroupBox::eventFilter(watched, event);
+    }
+    const int from = buttons_->id(qobject_cast<QAbstractButton*>(watched));
+    if (from < 0) return QGroupBox::eventFilter(watched, event);
+    Step(from, by);
+    return true;
+}
+
+// The focus moves first, then the item is selected, as a click would: the
+// selection changes only when the item was not selected already.
+void RadioGroup::Step(int from, int by) {
+    const int count = Count();
+    if (count == 0) return;
+    QRadioButton* next = Item(((from + by) % count + count) % count);
+    next->setFocus(by < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    if (!next->isChecked()) next->click();
+}
+
+// Only the selected item is reached by Tab; the others take the focus by click
+// or by the arrow keys.
+void RadioGroup::UpdateTabStops() {
+    for (QAbstractButton* button : buttons_->buttons())
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+}  // namespace kx

@@ -1,0 +1,83 @@
+#pragma once
+// The window type shared by the six unit conversion windows. Each window is
+// this type driven by a TUnitConvertLayout: what differs between them (table,
+// title, frame, places, first texts and selections, which events recalculate).
+#include <QString>
+#include <array>
+#include <functional>
+#include <string_view>
+
+#include "core/conversions.h"
+#include "ui/widgets/RadioGroup.h"
+#include "ui/app/Form.h"
+
+class QLabel;
+class QLineEdit;
+
+struct TUnitConvertLayout {
+    // The six components by role; the layout lists them in declaration order.
+    enum Role { InputGroup, OutputGroup, FromUnit, ToUnit, Input, Output };
+
+    struct Place {
+        Role role;
+        int left, top, width, height;
+        int tabOrder;  // -1: not in the tab order
+    };
+
+    enum class LabelKind { Plain, Static };
+    // The linear window recalculates once at creation and whenever the focus
+    // enters InputGroup or its input box; the others at each showing.
+    enum class Recalculates { AtCreationAndFocus, AtShowing };
+
+    const char* windowName;
+    kx::UnitTable table;
+    std::u16string_view title;
+    int clientWidth, clientHeight;
+    bool resizable;  // resizable frame with a maximize button, else fixed
+    int helpContext;  // of the window itself; 0 for none
+    const char* inputName;
+    const char* outputName;
+    std::u16string_view firstInput, firstOutput, firstFromUnit, firstToUnit;
+    int firstFrom, firstTo;
+    LabelKind labels;
+    bool boldFromUnit;
+    Recalculates recalculates;
+    std::array<Place, 6> places;  // in declaration order
+};
+
+class TUnitConvert : public kx::Form {
+public:
+    using RadioGroup = kx::RadioGroup;
+
+    explicit TUnitConvert(const TUnitConvertLayout& layout);
+    ~TUnitConvert() override;
+
+    // Reads the input text and both selections, converts, and only when that
+    // succeeds writes FromUnit, the output box and ToUnit, in that order. A
+    // failure propagates to the dispatch point with every text left as it was.
+    void convert();
+
+    const TUnitConvertLayout& Layout() const { return layout_; }
+
+    // Owned by the window, created in the layout's declaration order.
+    RadioGroup* InputGroup = nullptr;
+    RadioGroup* OutputGroup = nullptr;
+    QLabel* FromUnit = nullptr;
+    QLabel* ToUnit = nullptr;
+    QLineEdit* InputBox = nullptr;   // named by the layout: LinInput, AreaInput, ...
+    QLineEdit* OutputBox = nullptr;  // LinOutput, AreaOutput, ...
+
+protected:
+    // Binds the window's one event handler to every event that recalculates.
+    using Handler = std::function<void(QObject* sender)>;
+    void Bind(Handler handler);
+
+private:
+    void SetLabelText(QLabel* label, std::u16string_view text);
+    void NameBoxes();  // the input and output boxes' accessible names
+    void OnFocusChanged(QWidget* old, QWidget* now);
+
+    const TUnitConvertLayout& layout_;
+    Handler handler_;
+    QMetaObject::Connection focusWatch_;  // to the application's focusChanged
+};
