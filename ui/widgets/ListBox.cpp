@@ -5,9 +5,6 @@
 namespace kx {
 
 ListBox::ListBox(const QStringList& items, int itemHeight, QWidget* parent) : QListWidget(parent) {
-    // Paints its own frame and scroll bar background: changes inside the list
-    // never repaint the window's surface under it.
-    setAutoFillBackground(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

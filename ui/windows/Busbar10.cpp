@@ -23,6 +23,7 @@ constexpr L Window{
     .labels = L::LabelKind::Plain,
     .boldFromUnit = false,
     .recalculates = L::Recalculates::AtShowing,
+    .handler = &TUnitConvert::InputGroupClick,
     .places = {{
         {L::InputGroup, 32, 64, 129, 153, 0},
         {L::OutputGroup, 224, 64, 129, 153, 1},
@@ -34,8 +35,4 @@ constexpr L Window{
 };
 }  // namespace
 
-TMassConvert::TMassConvert() : TUnitConvert(Window) {
-    Bind([this](QObject* sender) { InputGroupClick(sender); });
-}
-
-void TMassConvert::InputGroupClick(QObject*) { convert(); }
+TMassConvert::TMassConvert() : TUnitConvert(Window) {}

@@ -5,8 +5,7 @@
 class TMassConvert : public TUnitConvert {
 public:
     TMassConvert();
-    void InputGroupClick(QObject* Sender);
-
+    // The boxes under the names this window gives them.
     QLineEdit* const MassInput = InputBox;
     QLineEdit* const MassOutput = OutputBox;
 };

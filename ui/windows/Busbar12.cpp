@@ -23,6 +23,7 @@ constexpr L Window{
     .labels = L::LabelKind::Static,
     .boldFromUnit = false,
     .recalculates = L::Recalculates::AtShowing,
+    .handler = &TUnitConvert::InputGroupClick,
     .places = {{
         {L::InputGroup, 24, 61, 169, 185, 1},
         {L::OutputGroup, 240, 61, 169, 185, 3},
@@ -34,8 +35,4 @@ constexpr L Window{
 };
 }  // namespace
 
-TTorqueConvert::TTorqueConvert() : TUnitConvert(Window) {
-    Bind([this](QObject* sender) { InputGroupClick(sender); });
-}
-
-void TTorqueConvert::InputGroupClick(QObject*) { convert(); }
+TTorqueConvert::TTorqueConvert() : TUnitConvert(Window) {}

@@ -5,8 +5,7 @@
 class TTorqueConvert : public TUnitConvert {
 public:
     TTorqueConvert();
-    void InputGroupClick(QObject* Sender);
-
+    // The boxes under the names this window gives them.
     QLineEdit* const TorqueInput = InputBox;
     QLineEdit* const TorqueOutput = OutputBox;
 };

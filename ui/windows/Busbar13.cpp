@@ -23,6 +23,7 @@ constexpr L Window{
     .labels = L::LabelKind::Static,
     .boldFromUnit = false,
     .recalculates = L::Recalculates::AtShowing,
+    .handler = &TUnitConvert::InputGroupClick,
     .places = {{
         {L::InputGroup, 32, 59, 169, 265, 1},
         {L::OutputGroup, 248, 59, 161, 265, 3},
@@ -34,8 +35,4 @@ constexpr L Window{
 };
 }  // namespace
 
-TPressureConvert::TPressureConvert() : TUnitConvert(Window) {
-    Bind([this](QObject* sender) { InputGroupClick(sender); });
-}
-
-void TPressureConvert::InputGroupClick(QObject*) { convert(); }
+TPressureConvert::TPressureConvert() : TUnitConvert(Window) {}

@@ -5,8 +5,7 @@
 class TPressureConvert : public TUnitConvert {
 public:
     TPressureConvert();
-    void InputGroupClick(QObject* Sender);
-
+    // The boxes under the names this window gives them.
     QLineEdit* const PressureInput = InputBox;
     QLineEdit* const PressureOutput = OutputBox;
 };

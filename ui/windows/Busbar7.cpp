@@ -23,6 +23,7 @@ constexpr L Window{
     .labels = L::LabelKind::Plain,
     .boldFromUnit = true,
     .recalculates = L::Recalculates::AtCreationAndFocus,
+    .handler = &TUnitConvert::InputGroupClick,
     .places = {{
         {L::InputGroup, 32, 56, 121, 265, 1},
         {L::OutputGroup, 192, 56, 121, 265, 0},
@@ -34,8 +35,4 @@ constexpr L Window{
 };
 }  // namespace
 
-TLinConvert::TLinConvert() : TUnitConvert(Window) {
-    Bind([this](QObject* sender) { InputGroupClick(sender); });
-}
-
-void TLinConvert::InputGroupClick(QObject*) { convert(); }
+TLinConvert::TLinConvert() : TUnitConvert(Window) {}

@@ -5,8 +5,7 @@
 class TLinConvert : public TUnitConvert {
 public:
     TLinConvert();
-    void InputGroupClick(QObject* Sender);
-
+    // The boxes under the names this window gives them.
     QLineEdit* const LinInput = InputBox;
     QLineEdit* const LinOutput = OutputBox;
 };

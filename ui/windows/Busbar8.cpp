@@ -23,6 +23,7 @@ constexpr L Window{
     .labels = L::LabelKind::Static,
     .boldFromUnit = false,
     .recalculates = L::Recalculates::AtShowing,
+    .handler = &TUnitConvert::InputGroupClick,
     .places = {{
         {L::InputGroup, 24, 72, 145, 273, 0},
         {L::OutputGroup, 224, 72, 145, 273, 2},
@@ -34,8 +35,4 @@ constexpr L Window{
 };
 }  // namespace
 
-TAreaConvert::TAreaConvert() : TUnitConvert(Window) {
-    Bind([this](QObject* sender) { InputGroupClick(sender); });
-}
-
-void TAreaConvert::InputGroupClick(QObject*) { convert(); }
+TAreaConvert::TAreaConvert() : TUnitConvert(Window) {}

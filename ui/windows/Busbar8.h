@@ -5,8 +5,7 @@
 class TAreaConvert : public TUnitConvert {
 public:
     TAreaConvert();
-    void InputGroupClick(QObject* Sender);
-
+    // The boxes under the names this window gives them.
     QLineEdit* const AreaInput = InputBox;
     QLineEdit* const AreaOutput = OutputBox;
 };

@@ -23,6 +23,7 @@ constexpr L Window{
     .labels = L::LabelKind::Static,
     .boldFromUnit = false,
     .recalculates = L::Recalculates::AtShowing,
+    .handler = &TUnitConvert::VolumeOutputClick,
     .places = {{
         {L::InputGroup, 24, 64, 161, 273, 0},
         {L::OutputGroup, 240, 64, 177, 273, 2},
@@ -34,8 +35,4 @@ constexpr L Window{
 };
 }  // namespace
 
-TVolConvert::TVolConvert() : TUnitConvert(Window) {
-    Bind([this](QObject* sender) { VolumeOutputClick(sender); });
-}
-
-void TVolConvert::VolumeOutputClick(QObject*) { convert(); }
+TVolConvert::TVolConvert() : TUnitConvert(Window) {}

@@ -5,8 +5,7 @@
 class TVolConvert : public TUnitConvert {
 public:
     TVolConvert();
-    void VolumeOutputClick(QObject* Sender);
-
+    // The boxes under the names this window gives them.
     QLineEdit* const VolumeInput = InputBox;
     QLineEdit* const VolumeOutput = OutputBox;
 };

@@ -1,5 +1,7 @@
 #include "ui/windows/Softstart.h"
 
+#include <utility>
+
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,16 +46,40 @@ QStringList RatingItems() {
     return items;
 }
 
+// One family's panel: its edit box and the window's members for its labels.
+using LabelMember = QLabel* TSoftStartSelect::*;
 struct PanelPlan {
     const char* edit;
-    const char* initial;
-    const char *enclosure, *heightCaption, *height, *widthCaption, *width, *depthCaption, *depth;
-    const char* feature1;
+    LabelMember enclosure, heightCaption, height, widthCaption, width, depthCaption, depth;
+    LabelMember feature1;
     const char* feature1Text;
     int feature1Width;
-    const char* feature2;  // nullptr: none
+    LabelMember feature2;  // nullptr: none
     QSize enclosureSize, heightSize;
 };
+
+// A member label's object name is its member's name.
+constexpr std::pair<LabelMember, const char*> LabelNames[] = {
+    {&TSoftStartSelect::Label4, "Label4"},   {&TSoftStartSelect::Label5, "Label5"},
+    {&TSoftStartSelect::Label6, "Label6"},   {&TSoftStartSelect::Label7, "Label7"},
+    {&TSoftStartSelect::Label8, "Label8"},   {&TSoftStartSelect::Label9, "Label9"},
+    {&TSoftStartSelect::Label10, "Label10"}, {&TSoftStartSelect::Label11, "Label11"},
+    {&TSoftStartSelect::Label12, "Label12"}, {&TSoftStartSelect::Label13, "Label13"},
+    {&TSoftStartSelect::Label14, "Label14"}, {&TSoftStartSelect::Label15, "Label15"},
+    {&TSoftStartSelect::Label16, "Label16"}, {&TSoftStartSelect::Label17, "Label17"},
+    {&TSoftStartSelect::Label18, "Label18"}, {&TSoftStartSelect::Label19, "Label19"},
+    {&TSoftStartSelect::Label20, "Label20"}, {&TSoftStartSelect::Label21, "Label21"},
+    {&TSoftStartSelect::Label22, "Label22"}, {&TSoftStartSelect::Label23, "Label23"},
+    {&TSoftStartSelect::Label24, "Label24"}, {&TSoftStartSelect::Label25, "Label25"},
+    {&TSoftStartSelect::Label26, "Label26"}, {&TSoftStartSelect::Label27, "Label27"},
+    {&TSoftStartSelect::Label28, "Label28"}, {&TSoftStartSelect::Label29, "Label29"},
+};
+
+const char* NameOf(LabelMember member) {
+    for (const auto& [m, name] : LabelNames)
+        if (m == member) return name;
+    return "";
+}
 
 }  // namespace
 
@@ -82,22 +108,31 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
     ListBox3 = new kx::ListBox({"2 Pole", "4 Pole", "6 Pole", "8 Pole", "10 Pole"}, 13, this);
     ListBox3->setObjectName(QStringLiteral("ListBox3"));
     ListBox3->setGeometry(570, 48, 121, 73);
+    for (kx::ListBox* list : {ListBox1, ListBox2, ListBox3}) {
+        // Opaque: a list paints its own frame and scroll bar background, so a
+        // change inside it never repaints the window's surface, whose paint
+        // runs the selection.
+        list->setAutoFillBackground(true);
+    }
     // Each list is named by the caption above it.
     ListBox1->setAccessibleName(Label1->text());
     ListBox2->setAccessibleName(Label2->text());
     ListBox3->setAccessibleName(Label3->text());
 
     const PanelPlan plans[3] = {
-        {"RDV7", "RDV7", "Label18", "Label19", "Label22", "Label20", "Label23", "Label21", "Label24", "Label25",
-         "Three Phase Control", 98, nullptr, {31, 13}, {31, 13}},
-        {"QTRe", "QTRe", "Label11", "Label12", "Label15", "Label13", "Label16", "Label14", "Label17", "Label26",
-         "Two Phase Control", 90, "Label28", {31, 13}, {31, 13}},
-        {"HPK5", "HPK5", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label27",
-         "Three Phase Control", 98, "Label29", {57, 17}, {31, 21}},
+        {"RDV7", &TSoftStartSelect::Label18, &TSoftStartSelect::Label19, &TSoftStartSelect::Label22,
+         &TSoftStartSelect::Label20, &TSoftStartSelect::Label23, &TSoftStartSelect::Label21,
+         &TSoftStartSelect::Label24, &TSoftStartSelect::Label25, "Three Phase Control", 98, nullptr, {31, 13},
+         {31, 13}},
+        {"QTRe", &TSoftStartSelect::Label11, &TSoftStartSelect::Label12, &TSoftStartSelect::Label15,
+         &TSoftStartSelect::Label13, &TSoftStartSelect::Label16, &TSoftStartSelect::Label14,
+         &TSoftStartSelect::Label17, &TSoftStartSelect::Label26, "Two Phase Control", 90,
+         &TSoftStartSelect::Label28, {31, 13}, {31, 13}},
+        {"HPK5", &TSoftStartSelect::Label4, &TSoftStartSelect::Label5, &TSoftStartSelect::Label6,
+         &TSoftStartSelect::Label7, &TSoftStartSelect::Label8, &TSoftStartSelect::Label9, &TSoftStartSelect::Label10,
+         &TSoftStartSelect::Label27, "Three Phase Control", 98, &TSoftStartSelect::Label29, {57, 17}, {31, 21}},
     };
     const int panelLefts[3] = {64, 288, 512};
-    const kx::StarterFamily families[3] = {kx::StarterFamily::RDV7, kx::StarterFamily::QTRe,
-                                           kx::StarterFamily::HPK5};
     QFrame* frames[3] = {};
     for (int f = 0; f < 3; ++f) {
         const PanelPlan& p = plans[f];
@@ -108,18 +143,21 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
         panel->setAutoFillBackground(true);
         panel->setGeometry(panelLefts[f], 168, 201, 161);
 
-        auto* edit = new kx::EditBox(QString::fromLatin1(p.initial), panel);
+        auto* edit = new kx::EditBox(QString::fromLatin1(p.edit), panel);
         edit->setObjectName(QString::fromLatin1(p.edit));
         edit->setGeometry(40, 16, 121, 21);
-        QLabel* enclosure = kx::MakeLabel(panel, p.enclosure, QStringLiteral("Label4"), 88, 43, p.enclosureSize.width(), p.enclosureSize.height());
-        QLabel* heightCaption = kx::MakeLabel(panel, p.heightCaption, QStringLiteral("Height"), 40, 66, 31, 13);
-        QLabel* height = kx::MakeLabel(panel, p.height, QStringLiteral("Label6"), 88, 66, p.heightSize.width(), p.heightSize.height());
-        QLabel* widthCaption = kx::MakeLabel(panel, p.widthCaption, QStringLiteral("Width"), 40, 80, 28, 13);
-        QLabel* width = kx::MakeLabel(panel, p.width, QStringLiteral("Label8"), 88, 80, 31, 13);
-        QLabel* depthCaption = kx::MakeLabel(panel, p.depthCaption, QStringLiteral("Depth"), 40, 93, 29, 13);
-        QLabel* depth = kx::MakeLabel(panel, p.depth, QStringLiteral("Label10"), 88, 93, 37, 13);
-        kx::MakeLabel(panel, p.feature1, QString::fromLatin1(p.feature1Text), 40, 112, p.feature1Width, 13);
-        if (p.feature2) kx::MakeLabel(panel, p.feature2, QStringLiteral("Internal Bypass"), 40, 128, 75, 13);
+        auto label = [&](LabelMember member, const QString& text, int left, int top, QSize size) {
+            return this->*member = kx::MakeLabel(panel, NameOf(member), text, left, top, size.width(), size.height());
+        };
+        QLabel* enclosure = label(p.enclosure, QStringLiteral("Label4"), 88, 43, p.enclosureSize);
+        QLabel* heightCaption = label(p.heightCaption, QStringLiteral("Height"), 40, 66, {31, 13});
+        QLabel* height = label(p.height, QStringLiteral("Label6"), 88, 66, p.heightSize);
+        QLabel* widthCaption = label(p.widthCaption, QStringLiteral("Width"), 40, 80, {28, 13});
+        QLabel* width = label(p.width, QStringLiteral("Label8"), 88, 80, {31, 13});
+        QLabel* depthCaption = label(p.depthCaption, QStringLiteral("Depth"), 40, 93, {29, 13});
+        QLabel* depth = label(p.depth, QStringLiteral("Label10"), 88, 93, {37, 13});
+        label(p.feature1, QString::fromLatin1(p.feature1Text), 40, 112, {p.feature1Width, 13});
+        if (p.feature2) label(p.feature2, QStringLiteral("Internal Bypass"), 40, 128, {75, 13});
         // Screen-reader names: the family on its panel and model box, and on
         // each value what it measures (the enclosure has no caption to borrow).
         const QString family = QString::fromLatin1(p.edit);
@@ -129,7 +167,7 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
         kx::NameResultLabel(*height, family + u' ' + heightCaption->text());
         kx::NameResultLabel(*width, family + u' ' + widthCaption->text());
         kx::NameResultLabel(*depth, family + u' ' + depthCaption->text());
-        panels_[f] = {families[f], edit, enclosure, height, width, depth};
+        panels_[f] = {edit, enclosure, height, width, depth};
     }
     Panel1 = frames[0];
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -138,10 +176,6 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
     RDV7 = panels_[0].model;
     QTRe = panels_[1].model;
     HPK5 = panels_[2].model;
-    QLabel** named[] = {&Label4,  &Label5,  &Label6,  &Label7,  &Label8,  &Label9,  &Label10, &Label11, &Label12,
-                        &Label13, &Label14, &Label15, &Label16, &Label17, &Label18, &Label19, &Label20, &Label21,
-                        &Label22, &Label23, &Label24, &Label25, &Label26, &Label27, &Label28, &Label29};
-    for (int i = 0; i < 26; ++i) *named[i] = findChild<QLabel*>(QStringLiteral("Label%1").arg(i + 4));
 
     Button1 = new QPushButton(QStringLiteral("Exit"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -172,25 +206,18 @@ void TSoftStartSelect::ListBox1Click() {
     // The speed list is not read: no table depends on it.
     const kx::StarterSelection selection = kx::SelectStarters(ListBox1->ItemIndex(), ListBox2->ItemIndex());
     kx::ResultChanges changes;  // the new model codes, heard where the focus is
-    for (int f = 0; f < 3; ++f) {
-        QLineEdit* model = panels_[f].model;
-        const QString before = model->text();
-        SetEditText(model, kx::ToQString(selection[f].Model));
-        changes.Add(model->accessibleName(), before, model->text());
-    }
-    changes.Announce(*this);
-    // The sizes follow the text now in each edit box, last family first.
-    for (int f = 2; f >= 0; --f) {
+    for (std::size_t f = 0; f < panels_.size(); ++f) {
         const FamilyPanel& p = panels_[f];
-        const QString model = p.model->text();
-        const std::optional<kx::StarterSize> row = kx::FindStarterSize(
-            p.family, std::u16string_view(reinterpret_cast<const char16_t*>(model.utf16()), model.size()));
-        const kx::StarterSize shown = row.value_or(kx::StarterSize{});
+        const kx::StarterSize& shown = selection[f];
+        const QString before = p.model->text();
+        SetEditText(p.model, kx::ToQString(shown.Model));
+        changes.Add(p.model->accessibleName(), before, p.model->text());
         SetLabelText(p.enclosure, kx::ToQString(shown.Enclosure));
         SetLabelText(p.height, kx::ToQString(shown.Height));
         SetLabelText(p.width, kx::ToQString(shown.Width));
         SetLabelText(p.depth, kx::ToQString(shown.Depth));
     }
+    changes.Announce(*this);
 }
 
 void TSoftStartSelect::Button1Click() { Close(); }

@@ -66,14 +66,13 @@ public:
 private:
     // What ListBox1Click writes for one family.
     struct FamilyPanel {
-        kx::StarterFamily family;
         QLineEdit* model;
         QLabel* enclosure;
         QLabel* height;
         QLabel* width;
         QLabel* depth;
     };
-    std::array<FamilyPanel, 3> panels_{};  // in StarterFamily order
+    std::array<FamilyPanel, 3> panels_{};  // in StarterFamily order, as SelectStarters answers
 };
 
 extern TSoftStartSelect* SoftStartSelect;

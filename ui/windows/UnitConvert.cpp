@@ -32,7 +32,7 @@ bool IsWithin(const QWidget* widget, const QWidget* container) {
 }  // namespace
 
 TUnitConvert::TUnitConvert(const TUnitConvertLayout& layout)
-    : kx::Form(kx::Placement::ScreenCenter), layout_(layout) {
+    : kx::Form(kx::Placement::ScreenCenter), layout_(layout), handler_(layout.handler) {
     setObjectName(QString::fromLatin1(layout.windowName));
     setWindowTitle(kx::ToQString(layout.title));
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -150,30 +150,30 @@ TUnitConvert::TUnitConvert(const TUnitConvertLayout& layout)
     }
     // No recalculation on redraw: a failure report that covers the window and
     // closes would otherwise report the same failure again, without end.
+    Bind();
 }
 
 // The base class hides a window still shown as it goes, and the focus leaving
 // it is signalled then: by that time this window is no longer one.
 TUnitConvert::~TUnitConvert() { disconnect(focusWatch_); }
 
-void TUnitConvert::Bind(Handler handler) {
-    handler_ = std::move(handler);
+void TUnitConvert::Bind() {
     if (layout_.recalculates == TUnitConvertLayout::Recalculates::AtCreationAndFocus) {
-        OnCreate = [this] { handler_(this); };
+        OnCreate = [this] { Handle(this); };
         focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &TUnitConvert::OnFocusChanged);
     } else {
-        OnShow = [this] { handler_(this); };
+        OnShow = [this] { Handle(this); };
     }
     for (RadioGroup* group : {InputGroup, OutputGroup}) {
         // idToggled also fires for the item losing the check: react once, to
         // the item gaining it. Picking the selected item toggles nothing.
         connect(group->Buttons(), &QButtonGroup::idToggled, this, [this, group](int, bool checked) {
-            if (checked) kx::Application::Instance()->Dispatch([&] { handler_(group); });
+            if (checked) kx::Application::Instance()->Dispatch([&] { Handle(group); });
         });
     }
     // textEdited, not textChanged: only the user's edits recalculate, never the
     // texts the window writes itself.
-    kx::On(InputBox, &QLineEdit::textEdited, this, [this] { handler_(InputBox); });
+    kx::On(InputBox, &QLineEdit::textEdited, this, [this] { Handle(InputBox); });
 }
 
 // The focus entering InputGroup or the input box from another control of this
@@ -183,11 +183,15 @@ void TUnitConvert::OnFocusChanged(QWidget* old, QWidget* now) {
     if (!old || !now || old->window() != this || now->window() != this) return;
     for (QWidget* target : {static_cast<QWidget*>(InputGroup), static_cast<QWidget*>(InputBox)}) {
         if (IsWithin(now, target) && !IsWithin(old, target)) {
-            kx::Application::Instance()->Dispatch([&] { handler_(target); });
+            kx::Application::Instance()->Dispatch([&] { Handle(target); });
             return;
         }
     }
 }
+
+void TUnitConvert::InputGroupClick(QObject*) { convert(); }
+
+void TUnitConvert::VolumeOutputClick(QObject*) { convert(); }
 
 void TUnitConvert::convert() {
     const QString text = InputBox->text();

@@ -4,7 +4,6 @@
 // title, frame, places, first texts and selections, which events recalculate).
 #include <QString>
 #include <array>
-#include <functional>
 #include <string_view>
 
 #include "core/conversions.h"
@@ -13,6 +12,50 @@
 
 class QLabel;
 class QLineEdit;
+
+struct TUnitConvertLayout;
+
+class TUnitConvert : public kx::Form {
+public:
+    using RadioGroup = kx::RadioGroup;
+
+    // The constructor binds the layout's handler to every event that
+    // recalculates.
+    explicit TUnitConvert(const TUnitConvertLayout& layout);
+    ~TUnitConvert() override;
+
+    // The event handlers, one per window by the layout's choice; each takes
+    // the sending component and only converts.
+    void InputGroupClick(QObject* Sender);
+    void VolumeOutputClick(QObject* Sender);
+    using Handler = void (TUnitConvert::*)(QObject* Sender);
+
+    // Reads the input text and both selections, converts, and only when that
+    // succeeds writes FromUnit, the output box and ToUnit, in that order. A
+    // failure propagates to the dispatch point with every text left as it was.
+    void convert();
+
+    const TUnitConvertLayout& Layout() const { return layout_; }
+
+    // Owned by the window, created in the layout's declaration order.
+    RadioGroup* InputGroup = nullptr;
+    RadioGroup* OutputGroup = nullptr;
+    QLabel* FromUnit = nullptr;
+    QLabel* ToUnit = nullptr;
+    QLineEdit* InputBox = nullptr;   // named by the layout: LinInput, AreaInput, ...
+    QLineEdit* OutputBox = nullptr;  // LinOutput, AreaOutput, ...
+
+private:
+    void Bind();
+    void Handle(QObject* sender) { (this->*handler_)(sender); }
+    void SetLabelText(QLabel* label, std::u16string_view text);
+    void NameBoxes();  // the input and output boxes' accessible names
+    void OnFocusChanged(QWidget* old, QWidget* now);
+
+    const TUnitConvertLayout& layout_;
+    const Handler handler_;
+    QMetaObject::Connection focusWatch_;  // to the application's focusChanged
+};
 
 struct TUnitConvertLayout {
     // The six components by role; the layout lists them in declaration order.
@@ -42,42 +85,6 @@ struct TUnitConvertLayout {
     LabelKind labels;
     bool boldFromUnit;
     Recalculates recalculates;
+    TUnitConvert::Handler handler;  // the window's one event handler
     std::array<Place, 6> places;  // in declaration order
-};
-
-class TUnitConvert : public kx::Form {
-public:
-    using RadioGroup = kx::RadioGroup;
-
-    explicit TUnitConvert(const TUnitConvertLayout& layout);
-    ~TUnitConvert() override;
-
-    // Reads the input text and both selections, converts, and only when that
-    // succeeds writes FromUnit, the output box and ToUnit, in that order. A
-    // failure propagates to the dispatch point with every text left as it was.
-    void convert();
-
-    const TUnitConvertLayout& Layout() const { return layout_; }
-
-    // Owned by the window, created in the layout's declaration order.
-    RadioGroup* InputGroup = nullptr;
-    RadioGroup* OutputGroup = nullptr;
-    QLabel* FromUnit = nullptr;
-    QLabel* ToUnit = nullptr;
-    QLineEdit* InputBox = nullptr;   // named by the layout: LinInput, AreaInput, ...
-    QLineEdit* OutputBox = nullptr;  // LinOutput, AreaOutput, ...
-
-protected:
-    // Binds the window's one event handler to every event that recalculates.
-    using Handler = std::function<void(QObject* sender)>;
-    void Bind(Handler handler);
-
-private:
-    void SetLabelText(QLabel* label, std::u16string_view text);
-    void NameBoxes();  // the input and output boxes' accessible names
-    void OnFocusChanged(QWidget* old, QWidget* now);
-
-    const TUnitConvertLayout& layout_;
-    Handler handler_;
-    QMetaObject::Connection focusWatch_;  // to the application's focusChanged
 };
