@@ -3,6 +3,9 @@
 // modal showing that the test did not ask for fails at once instead of hanging.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QString>
 #include <QTest>
 #include <functional>
@@ -72,3 +75,22 @@ protected:
 
     std::vector<Report> reports;
 };
+
+// A window that records its handlers.
+class Probe : public kx::Form {
+public:
+    explicit Probe(kx::Placement rule = kx::Placement::ScreenCenter) : kx::Form(rule) {
+        setObjectName("Probe");
+        SetClientSize(301, 201);
+        OnShow = [this] { ++shown; };
+    }
+    int shown = 0;
+};
+
+// As the user pastes: through the clipboard and Ctrl+V, over the whole text
+// or at the caret.
+inline void Paste(QLineEdit& box, const QString& text, bool replaceAll) {
+    QGuiApplication::clipboard()->setText(text);
+    if (replaceAll) box.selectAll();
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+}

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "fixture.h"
+#include "tests/ui/fixture.h"
 #include "ui/windows/Busbar10.h"
 #include "ui/windows/Busbar12.h"
 #include "ui/windows/Busbar13.h"

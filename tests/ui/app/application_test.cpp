@@ -1,0 +1,150 @@
+// The application: its title, and failures raised in any handler reported
+// with that title as the caption while the program goes on.
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <stdexcept>
+
+#include "tests/ui/fixture.h"
+#include "core/failure.h"
+#include "core/numbertext.h"
+
+namespace {
+
+struct TitleCase {
+    const char* path;
+    const char* title;
+};
+
+TEST(ApplicationTitle, FileNameCutAtFirstDotRestLowerCase) {
+    const TitleCase cases[] = {
+        {"ABC.Tool.exe", "Abc"},
+        {"/usr/local/bin/KestrixCalcs", "Kestrixcalcs"},
+        {"C:\\Programs\\SOFT.START.EXE", "Soft"},
+        {"/opt/v1.2/mIXed", "mixed"},  // a dot in a folder does not count
+        {"kestrix", "kestrix"},         // the first character keeps its case
+        {"x", "x"},
+        {".hidden", ""},
+    };
+    for (const TitleCase& c : cases)
+        EXPECT_EQ(kx::Application::TitleFromFileName(QString::fromUtf8(c.path)), QString::fromUtf8(c.title))
+            << c.path;
+}
+
+using FailureReport = UiTest;
+
+TEST_F(FailureReport, DispatchReportsWithTitleAsCaptionAndGoesOn) {
+    bool after = false;
+    app().Dispatch([] { throw kx::Failure(u"'1,5' is not a valid floating point value"); });
+    app().Dispatch([] { throw std::runtime_error("plain library failure"); });
+    app().Dispatch([] { throw 42; });
+    app().Dispatch([&] { after = true; });
+
+    ASSERT_EQ(reports.size(), 3u);
+    for (const Report& r : reports) EXPECT_EQ(r.caption, app().Title());
+    EXPECT_EQ(reports[0].text, "'1,5' is not a valid floating point value.");
+    EXPECT_EQ(reports[1].text, "plain library failure.");
+    EXPECT_FALSE(reports[2].text.isEmpty());
+    EXPECT_TRUE(after);
+}
+
+TEST_F(FailureReport, MessageKeepsUtf16Text) {
+    app().Dispatch([] { throw kx::Failure(u"\u00B0C \u2126 \U0001F600"); });
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].text, QString::fromUtf16(u"\u00B0C \u2126 \U0001F600."));
+}
+
+TEST_F(FailureReport, OwnerIsTheActiveWindow) {
+    app().Dispatch([] { throw kx::Failure(u"none active"); });
+    QWidget window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    app().Dispatch([] { throw kx::Failure(u"one active"); });
+
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].owner, nullptr);
+    EXPECT_EQ(reports[1].owner, &window);
+}
+
+TEST_F(FailureReport, ClosesAnOpenMenuFirst) {
+    QWidget window;
+    window.show();
+    QMenu menu(&window);
+    menu.addAction("Entry");
+    bool menuOpenWhenReported = true;
+    app().SetReporter([&](QWidget*, const QString&, const QString&) {
+        menuOpenWhenReported = QApplication::activePopupWidget() != nullptr;
+    });
+    menu.popup(window.geometry().center());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+
+    app().Dispatch([] { throw kx::Failure(u"x"); });
+    EXPECT_FALSE(menuOpenWhenReported);
+    EXPECT_FALSE(menu.isVisible());
+}
+
+// Failures that escape an event handler outside any handler connected by the
+// layer are still caught at the event's dispatch.
+class Throwing : public QObject {
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) throw kx::Failure(u"from an event");
+        return QObject::event(e);
+    }
+};
+
+TEST_F(FailureReport, EventHandlerFailureCaughtAtDispatch) {
+    Throwing target;
+    QEvent sent(QEvent::User);
+    QCoreApplication::sendEvent(&target, &sent);
+    QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ReportTexts(), QStringList({"from an event.", "from an event."}));
+}
+
+TEST_F(FailureReport, SignalHandlerFailureCaughtAtDispatch) {
+    QPushButton button;
+    int ran = 0;
+    kx::On(&button, &QPushButton::clicked, &button, [&] {
+        ++ran;
+        throw kx::Failure(u"from a click");
+    });
+    button.click();
+    button.click();
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(ReportTexts(), QStringList({"from a click.", "from a click."}));
+}
+
+class FailsOnCreate : public kx::Form {
+public:
+    FailsOnCreate() : kx::Form(kx::Placement::ScreenCenter) {
+        OnCreate = [] { throw kx::Failure(u"creation failed"); };
+    }
+};
+
+TEST_F(FailureReport, CreationHandlerFailureReportedAndStartUpGoesOn) {
+    FailsOnCreate* failing = nullptr;
+    QWidget* next = nullptr;
+    app().CreateForm(failing);
+    app().CreateForm(next);
+    ASSERT_NE(failing, nullptr);
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(failing->isVisible());
+    EXPECT_EQ(ReportTexts(), QStringList({"creation failed."}));
+    delete next;
+    delete failing;
+}
+
+TEST_F(FailureReport, LocaleChangeRereadsNumberFormat) {
+    kx::GetFormatSettings();
+    const char16_t expected = kx::FormatSettings.DecimalSeparator;
+    kx::FormatSettings.DecimalSeparator = u'#';
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&app(), &change);
+    EXPECT_EQ(kx::FormatSettings.DecimalSeparator, expected);
+}
+
+}  // namespace

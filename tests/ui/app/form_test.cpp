@@ -1,0 +1,144 @@
+// Modal showing of a window: its results, what it blocks, its keys and clicks.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <functional>
+
+#include "tests/ui/fixture.h"
+#include "core/failure.h"
+
+namespace {
+
+using ModalShowing = UiTest;
+
+TEST_F(ModalShowing, ResultsAndHiddenAfterwards) {
+    Probe form;
+    struct Case {
+        const char* how;
+        std::function<int(kx::Form&)> body;
+        int result;
+    };
+    const Case cases[] = {
+        {"modal result set", [](kx::Form& f) { f.SetModalResult(kx::mrOk); return kx::mrNone; }, kx::mrOk},
+        {"Close", [](kx::Form& f) { f.Close(); return kx::mrNone; }, kx::mrCancel},
+        {"title bar close", [](kx::Form& f) { f.close(); return kx::mrNone; }, kx::mrCancel},
+        {"Esc does nothing",
+         [](kx::Form& f) {
+             QTest::keyClick(&f, Qt::Key_Escape);
+             return f.isVisible() && f.ModalResult() == kx::mrNone ? 7 : -1;
+         },
+         7},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShowModalAnd(form, c.body), c.result) << c.how;
+        EXPECT_FALSE(form.isVisible()) << c.how;
+    }
+    EXPECT_EQ(form.shown, 4);
+}
+
+// The other windows are blocked by Qt's modality, not disabled: they keep
+// their look and their focused control, hidden ones included, and take no input.
+TEST_F(ModalShowing, OtherWindowsBlockedKeepTheirLookAndFocusAndActiveWindowComesBack) {
+    QWidget main;
+    QPushButton a("a", &main);
+    QPushButton b("b", &main);
+    a.setGeometry(0, 0, 80, 30);
+    b.setGeometry(0, 40, 80, 30);
+    int clicks = 0;
+    QObject::connect(&a, &QPushButton::clicked, [&] { ++clicks; });
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    b.setFocus();
+
+    // A hidden tool window closed with the focus on its second box.
+    Probe other;
+    auto* first = new QLineEdit(&other);
+    auto* second = new QLineEdit(&other);
+    ShowModalAnd(other, [&](kx::Form&) {
+        second->setFocus();
+        return kx::mrOk;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &main; }));
+
+    Probe form;
+    bool mainEnabled = false, blocked = false, transient = false;
+    ShowModalAnd(form, [&](kx::Form& f) {
+        mainEnabled = main.isEnabled() && a.isEnabled();
+        blocked = QApplication::activeModalWidget() == &f && f.windowModality() == Qt::ApplicationModal;
+        transient = f.windowHandle() && f.windowHandle()->transientParent() == main.windowHandle();
+        // A click that comes from the window system is not delivered.
+        QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, a.geometry().center());
+        return kx::mrOk;
+    });
+    EXPECT_TRUE(mainEnabled) << "a blocked window keeps its normal look";
+    EXPECT_TRUE(blocked);
+    EXPECT_TRUE(transient) << "the window manager keeps the modal window above the one it blocks";
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &main; }));
+    EXPECT_EQ(QApplication::focusWidget(), &b);
+    EXPECT_EQ(other.focusWidget(), second) << "the hidden window lost its focused control";
+
+    QWidget* focusAtNextShowing = nullptr;
+    ShowModalAnd(other, [&](kx::Form&) {
+        focusAtNextShowing = QApplication::focusWidget();
+        return kx::mrOk;
+    });
+    EXPECT_EQ(focusAtNextShowing, second);
+    (void)first;
+}
+
+TEST_F(ModalShowing, FailureInShowHandlerReportedAndWindowStillShown) {
+    Probe form;
+    form.OnShow = [] { throw kx::Failure(u"in show"); };
+    bool visible = false;
+    ShowModalAnd(form, [&](kx::Form& f) {
+        visible = f.isVisible();
+        return kx::mrOk;
+    });
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(ReportTexts(), QStringList({"in show."}));
+}
+
+TEST_F(ModalShowing, EnterClicksOnlyADefaultButton) {
+    Probe plain;
+    auto* exit = new QPushButton("Exit", &plain);
+    auto* box = new QLineEdit(&plain);
+    kx::On(exit, &QPushButton::clicked, &plain, [&] { plain.Close(); });
+    int result = ShowModalAnd(plain, [&](kx::Form& f) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        return f.ModalResult() == kx::mrNone && f.isVisible() ? 7 : -1;
+    });
+    EXPECT_EQ(result, 7) << "Enter in an edit box of a window without a default button";
+
+    Probe withDefault;
+    auto* ok = new QPushButton("OK", &withDefault);
+    auto* input = new QLineEdit(&withDefault);
+    ok->setDefault(true);
+    kx::On(ok, &QPushButton::clicked, &withDefault, [&] { withDefault.SetModalResult(kx::mrOk); });
+    result = ShowModalAnd(withDefault, [&](kx::Form&) {
+        input->setFocus();
+        QTest::keyClick(input, Qt::Key_Return);
+        return kx::mrNone;
+    });
+    EXPECT_EQ(result, kx::mrOk);
+}
+
+TEST_F(ModalShowing, ClickOnSurfaceOutsideEveryChild) {
+    Probe form;
+    auto* child = new QLabel("label", &form);
+    child->setGeometry(10, 10, 50, 20);
+    int clicks = 0;
+    form.OnClick = [&] { ++clicks; };
+    ShowModalAnd(form, [&](kx::Form& f) {
+        QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(200, 150));
+        QTest::mouseClick(child, Qt::LeftButton, {}, QPoint(5, 5));
+        return kx::mrOk;
+    });
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// The edit box: long pastes, keys at its limit, its caret and its undo.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+
+#include "tests/ui/fixture.h"
+#include "core/failure.h"
+#include "ui/app/FailureReport.h"
+#include "ui/widgets/EditBox.h"
+#include "ui/windows/Busbar7.h"
+
+namespace {
+
+using EditBoxTest = UiTest;
+
+// What is pasted reaches the handlers whole, past Qt's default cut at 32,767
+// characters, up to the box's limit; beyond it the box refuses with a report
+// and keeps what it had.
+TEST_F(EditBoxTest, PasteTakenWholeUpToTheLimitThenRefusedWithAReport) {
+    kx::EditBox box("12");
+    QStringList seen;
+    kx::On(&box, &QLineEdit::textEdited, &box, [&] { seen << box.text(); });
+    box.show();
+
+    const QString longest = QString(kx::EditBox::MaxLength - 1, u'0') + u'1';
+    for (const QString& text : {QString(40000, u'7'), longest}) {
+        seen.clear();
+        Paste(box, text, true);
+        EXPECT_EQ(box.text().size(), text.size());
+        EXPECT_EQ(seen, QStringList{text});
+    }
+    EXPECT_TRUE(reports.empty());
+
+    box.setText("12");
+    box.setCursorPosition(1);
+    seen.clear();
+    Paste(box, QString(kx::EditBox::MaxLength, u'5'), false);
+    QCoreApplication::processEvents();  // the report is posted
+    EXPECT_EQ(box.text(), "12");
+    EXPECT_EQ(box.cursorPosition(), 1);
+    EXPECT_EQ(ReportTexts(), QStringList{"Text longer than 65536 characters is not accepted."});
+    EXPECT_EQ(seen, QStringList{}) << "a handler ran for the refused edit";
+
+    // Refused over a text that does not parse: the one report is the refusal's.
+    TLinConvert window;
+    window.show();
+    QTest::keyClick(window.LinInput, Qt::Key_X);
+    const QString kept = window.LinInput->text();
+    reports.clear();
+    Paste(*window.LinInput, QString(kx::EditBox::MaxLength + 1, u'5'), true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ReportTexts(), QStringList{"Text longer than 65536 characters is not accepted."});
+    EXPECT_EQ(window.LinInput->text(), kept);
+}
+
+// Keys that reach a full box faster than the program takes them (a slow
+// machine, a paste of many keys) give one report, as a modal box that takes
+// the keyboard at once would: keys sent before the report shows and while it
+// is open change nothing behind it and stack no second report; once it is
+// closed the box takes keys again.
+TEST_F(EditBoxTest, BurstOfKeysAtTheLimitGivesOneReportAndChangesNothing) {
+    const QString full(kx::EditBox::MaxLength, u'5');
+    kx::EditBox box(full);
+    int handled = 0;
+    kx::On(&box, &QLineEdit::textEdited, &box, [&] { ++handled; });
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    box.setFocus();
+    box.end(false);
+
+    const auto post = [&](Qt::Key key, const QString& text) {
+        QCoreApplication::postEvent(&box, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+        QCoreApplication::postEvent(&box, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+    };
+    const auto openReports = [] {
+        int open = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<kx::FailureBox*>(w) && w->isVisible()) ++open;
+        return open;
+    };
+
+    // The real report, closed by the timer below: at its first tick with a
+    // report open it sends more, at the next it closes the report.
+    int mostOpen = 0, closed = 0;
+    bool moreSent = false;
+    app().SetReporter([&](QWidget* owner, const QString& caption, const QString& text) {
+        reports.push_back({owner, caption, text});
+        kx::ShowFailureBox(owner, caption, text);
+    });
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* report = dynamic_cast<kx::FailureBox*>(QApplication::activeModalWidget());
+        if (!report) return;
+        mostOpen = std::max(mostOpen, openReports());
+        if (!moreSent) {
+            // Keys meant for the box while the report is open, and a failure
+            // raised meanwhile: neither gets through nor stacks a report.
+            moreSent = true;
+            post(Qt::Key_Backspace, QString());
+            post(Qt::Key_7, QStringLiteral("7"));
+            QTimer::singleShot(0, [] { app().Dispatch([] { throw kx::Failure(u"raised while a report is open"); }); });
+            return;
+        }
+        report->OkButton->click();
+        ++closed;
+    });
+    closer.start(5);
+
+    for (int i = 0; i < 200; ++i) {
+        post(Qt::Key_7, QStringLiteral("7"));
+        if (i == 100) post(Qt::Key_Backspace, QString());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed > 0 && !QApplication::activeModalWidget(); }, 20000));
+    QCoreApplication::processEvents();
+    closer.stop();
+
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].text, "Text longer than 65536 characters is not accepted.");
+    EXPECT_EQ(mostOpen, 1);
+    EXPECT_EQ(openReports(), 0);
+    EXPECT_TRUE(box.text() == full) << "the text changed, to " << box.text().size() << " characters";
+    EXPECT_EQ(handled, 0);
+    EXPECT_FALSE(app().Reporting());
+
+    // Closed: keys reach the box again.
+    post(Qt::Key_Backspace, QString());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.text().size(), full.size() - 1);
+    EXPECT_EQ(handled, 1);
+}
+
+// The caret of a focused box holding a long text is lit without blinking (a
+// blink repaints the whole text); a short text, or no focus, blinks again
+// at the platform's rate.
+TEST_F(EditBoxTest, CaretSteadyOnlyWhileALongTextHasTheFocus) {
+    const int platform = QApplication::cursorFlashTime();
+    ASSERT_GT(platform, 0);
+    QWidget window;
+    auto* box = new kx::EditBox("1", &window);
+    auto* other = new kx::EditBox("2", &window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    EXPECT_EQ(QApplication::cursorFlashTime(), platform);
+
+    Paste(*box, QString(kx::EditBox::SteadyCaretLength + 1, u'0'), true);
+    EXPECT_EQ(QApplication::cursorFlashTime(), 0);
+    other->setFocus();
+    EXPECT_EQ(QApplication::cursorFlashTime(), platform);
+    box->setFocus();
+    EXPECT_EQ(QApplication::cursorFlashTime(), 0);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(QApplication::cursorFlashTime(), platform);
+    QTest::keyClick(box, Qt::Key_0);
+    EXPECT_EQ(QApplication::cursorFlashTime(), 0);
+    delete box;  // gone with the focus: the caret blinks again elsewhere
+    EXPECT_EQ(QApplication::cursorFlashTime(), platform);
+}
+
+// Small edits keep their undo; large ones drop the history instead of keeping
+// a record of every pasted character for good.
+TEST_F(EditBoxTest, UndoKeptForTypingDroppedAfterLargePastes) {
+    kx::EditBox box("5");
+    box.show();
+    box.end(false);
+    QTest::keyClicks(&box, "12");
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "5");
+
+    // The same long text pasted over itself: Qt would record it twice over.
+    const QString text(kx::EditBox::MaxLength, u'3');
+    Paste(box, text, true);
+    Paste(box, text, true);
+    EXPECT_FALSE(box.isUndoAvailable());
+    EXPECT_EQ(box.text(), text);
+}
+
+}  // namespace
