@@ -55,7 +55,7 @@ shoot() {  # window id, file name without extension
 try_program() {
   KX_WINE_TIMEOUT=180 "$here/wine.sh" "$exe" &
   pid=$!
-  local main linear result status=0
+  local main linear result report status=0
   main=$(window "Kestrix Calculations")
   echo "main window shown: $main"
   [ -z "${4:-}" ] || shoot "$main" "$4-SDIMAIN"

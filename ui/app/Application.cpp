@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "core/numbertext.h"
 #include "ui/app/FailureReport.h"
 #include "ui/app/Form.h"
 #include "ui/app/Placement.h"
