@@ -16,7 +16,6 @@
 #include "ui/windows/Busbar7.h"
 #include "ui/windows/Busbar8.h"
 #include "ui/windows/Busbar9.h"
-#include "ui/windows/SDIMAIN.h"
 #include "ui/windows/Softstart.h"
 #include "ui/windows/StaticPF.h"
 #include "ui/app/Form.h"
@@ -57,14 +56,21 @@ int main(int argc, char** argv) {
     CreateForms(app);
 
     if (wanted("SDIMAIN")) {
-        kx::PlaceWindow(*SDIAppForm, kx::Placement::DesktopCenter);
-        SDIAppForm->show();
-        ok = Save(*SDIAppForm, dir.filePath("SDIMAIN.png")) && ok;
+        QWidget& main = *app.MainForm();
+        kx::PlaceWindow(main, kx::Placement::DesktopCenter);
+        main.show();
+        ok = Save(main, dir.filePath("SDIMAIN.png")) && ok;
     }
     const std::pair<const char*, kx::Form*> tools[] = {
-        {"ABOUT", AboutBox},          {"StaticPF", Staticpfform},      {"Busbar7", LinConvert},
-        {"Busbar10", MassConvert},    {"Busbar8", AreaConvert},        {"Busbar9", VolConvert},
-        {"Busbar12", TorqueConvert},  {"Busbar13", PressureConvert},   {"Softstart", SoftStartSelect},
+        {"ABOUT", app.FindForm<TAboutBox>()},
+        {"StaticPF", app.FindForm<TStaticpfform>()},
+        {"Busbar7", app.FindForm<TLinConvert>()},
+        {"Busbar10", app.FindForm<TMassConvert>()},
+        {"Busbar8", app.FindForm<TAreaConvert>()},
+        {"Busbar9", app.FindForm<TVolConvert>()},
+        {"Busbar12", app.FindForm<TTorqueConvert>()},
+        {"Busbar13", app.FindForm<TPressureConvert>()},
+        {"Softstart", app.FindForm<TSoftStartSelect>()},
     };
     for (const auto& [name, form] : tools) {
         unit = QString::fromLatin1(name);

@@ -30,14 +30,23 @@ public:
 
     // Creates a window hidden, remembers it in creation order, then runs its
     // creation handler (Form::OnCreate) through the dispatch point. The first
-    // window created is the main window.
+    // window created is the main window. The application owns the window.
     template <class T>
-    void CreateForm(T*& ref) {
-        ref = new T();
-        Track(ref);
-        if constexpr (std::is_base_of_v<Form, T>) RunCreateHandler(*ref);
+    T& CreateForm() {
+        T* form = new T();
+        Track(form);
+        if constexpr (std::is_base_of_v<Form, T>) RunCreateHandler(*form);
+        return *form;
     }
     QWidget* MainForm() const { return mainForm_; }
+
+    // The created window of class T; null when there is none (yet).
+    template <class T>
+    T* FindForm() const {
+        for (QWidget* form : forms_)
+            if (T* found = dynamic_cast<T*>(form)) return found;
+        return nullptr;
+    }
 
     // Shows the main window centred on the desktop, runs the event loop,
     // then destroys every window, the last created first. Returns 0.

@@ -12,8 +12,6 @@
 #include "ui/app/Fonts.h"
 #include "ui/widgets/Label.h"
 
-TAboutBox* AboutBox = nullptr;
-
 namespace {
 
 // A label that sizes itself to its text, as the box lays them out.
@@ -107,8 +105,4 @@ void TAboutBox::ChooseTextColour() {
 void TAboutBox::changeEvent(QEvent* e) {
     kx::Form::changeEvent(e);
     if (e->type() == QEvent::PaletteChange || e->type() == QEvent::ApplicationPaletteChange) ChooseTextColour();
-}
-
-TAboutBox::~TAboutBox() {
-    if (AboutBox == this) AboutBox = nullptr;
 }

@@ -9,7 +9,6 @@ class QPushButton;
 class TAboutBox : public kx::Form {
 public:
     TAboutBox();
-    ~TAboutBox() override;
 
     QFrame* Panel1;
     QLabel* ProgramIcon;
@@ -25,5 +24,3 @@ protected:
 private:
     void ChooseTextColour();
 };
-
-extern TAboutBox* AboutBox;

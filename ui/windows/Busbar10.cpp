@@ -1,7 +1,5 @@
 #include "ui/windows/Busbar10.h"
 
-TMassConvert* MassConvert = nullptr;
-
 namespace {
 using L = TUnitConvertLayout;
 constexpr L Window{

@@ -9,5 +9,3 @@ public:
     QLineEdit* const MassInput = InputBox;
     QLineEdit* const MassOutput = OutputBox;
 };
-
-extern TMassConvert* MassConvert;

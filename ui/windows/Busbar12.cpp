@@ -1,7 +1,5 @@
 #include "ui/windows/Busbar12.h"
 
-TTorqueConvert* TorqueConvert = nullptr;
-
 namespace {
 using L = TUnitConvertLayout;
 constexpr L Window{

@@ -9,5 +9,3 @@ public:
     QLineEdit* const TorqueInput = InputBox;
     QLineEdit* const TorqueOutput = OutputBox;
 };
-
-extern TTorqueConvert* TorqueConvert;

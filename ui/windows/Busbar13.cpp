@@ -1,7 +1,5 @@
 #include "ui/windows/Busbar13.h"
 
-TPressureConvert* PressureConvert = nullptr;
-
 namespace {
 using L = TUnitConvertLayout;
 constexpr L Window{

@@ -9,5 +9,3 @@ public:
     QLineEdit* const PressureInput = InputBox;
     QLineEdit* const PressureOutput = OutputBox;
 };
-
-extern TPressureConvert* PressureConvert;

@@ -1,7 +1,5 @@
 #include "ui/windows/Busbar7.h"
 
-TLinConvert* LinConvert = nullptr;
-
 namespace {
 using L = TUnitConvertLayout;
 constexpr L Window{

@@ -9,5 +9,3 @@ public:
     QLineEdit* const LinInput = InputBox;
     QLineEdit* const LinOutput = OutputBox;
 };
-
-extern TLinConvert* LinConvert;

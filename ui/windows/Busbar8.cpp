@@ -1,7 +1,5 @@
 #include "ui/windows/Busbar8.h"
 
-TAreaConvert* AreaConvert = nullptr;
-
 namespace {
 using L = TUnitConvertLayout;
 constexpr L Window{

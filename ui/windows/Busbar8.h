@@ -9,5 +9,3 @@ public:
     QLineEdit* const AreaInput = InputBox;
     QLineEdit* const AreaOutput = OutputBox;
 };
-
-extern TAreaConvert* AreaConvert;

@@ -1,7 +1,5 @@
 #include "ui/windows/Busbar9.h"
 
-TVolConvert* VolConvert = nullptr;
-
 namespace {
 using L = TUnitConvertLayout;
 constexpr L Window{

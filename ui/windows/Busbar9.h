@@ -9,5 +9,3 @@ public:
     QLineEdit* const VolumeInput = InputBox;
     QLineEdit* const VolumeOutput = OutputBox;
 };
-
-extern TVolConvert* VolConvert;

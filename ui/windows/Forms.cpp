@@ -12,14 +12,14 @@
 #include "ui/windows/StaticPF.h"
 
 void CreateForms(kx::Application& app) {
-    app.CreateForm(SDIAppForm);
-    app.CreateForm(AboutBox);
-    app.CreateForm(Staticpfform);
-    app.CreateForm(LinConvert);
-    app.CreateForm(MassConvert);
-    app.CreateForm(AreaConvert);
-    app.CreateForm(VolConvert);
-    app.CreateForm(TorqueConvert);
-    app.CreateForm(PressureConvert);
-    app.CreateForm(SoftStartSelect);
+    app.CreateForm<TSDIAppForm>();
+    app.CreateForm<TAboutBox>();
+    app.CreateForm<TStaticpfform>();
+    app.CreateForm<TLinConvert>();
+    app.CreateForm<TMassConvert>();
+    app.CreateForm<TAreaConvert>();
+    app.CreateForm<TVolConvert>();
+    app.CreateForm<TTorqueConvert>();
+    app.CreateForm<TPressureConvert>();
+    app.CreateForm<TSoftStartSelect>();
 }

@@ -23,8 +23,6 @@
 #include "ui/app/Fonts.h"
 #include "ui/app/HelpContext.h"
 
-TSDIAppForm* SDIAppForm = nullptr;
-
 std::function<void(QFileDialog&)> TSDIAppForm::RunFileDialog = [](QFileDialog& dialog) { dialog.exec(); };
 
 namespace {
@@ -69,11 +67,31 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption, const QS
     return menu;
 }
 
-// Shows a window modally when it exists; windows not built yet are skipped.
+// The created window of class T, from the application's creation list.
 template <class T>
-void Show(T* window) {
-    if (window) window->ShowModal();
+kx::Form* Created() {
+    return kx::Application::Instance()->FindForm<T>();
 }
+
+// Each command that shows a window modally: its menu entry (or command), its
+// handler, and the window.
+struct ShowCommand {
+    QAction* TSDIAppForm::*command;
+    void (TSDIAppForm::*handler)(QObject*);
+    kx::Form* (*window)();
+};
+
+const ShowCommand ShowCommands[] = {
+    {&TSDIAppForm::Area1, &TSDIAppForm::Area1Click, Created<TAreaConvert>},
+    {&TSDIAppForm::Linear1, &TSDIAppForm::Linear1Click, Created<TLinConvert>},
+    {&TSDIAppForm::Mass1, &TSDIAppForm::Mass1Click, Created<TMassConvert>},
+    {&TSDIAppForm::Pressure1, &TSDIAppForm::Pressure1Click, Created<TPressureConvert>},
+    {&TSDIAppForm::orque1, &TSDIAppForm::orque1Click, Created<TTorqueConvert>},
+    {&TSDIAppForm::Volume1, &TSDIAppForm::Volume1Click, Created<TVolConvert>},
+    {&TSDIAppForm::Static1, &TSDIAppForm::Static1Click, Created<TStaticpfform>},
+    {&TSDIAppForm::SoftStarterSelection1, &TSDIAppForm::SoftStarterSelection1Click, Created<TSoftStartSelect>},
+    {&TSDIAppForm::HelpAbout1, &TSDIAppForm::HelpAbout1Execute, Created<TAboutBox>},
+};
 
 }  // namespace
 
@@ -178,16 +196,10 @@ TSDIAppForm::TSDIAppForm() {
     MainMenu1->installEventFilter(this);
 
     // Handlers, each through the dispatch point.
-    kx::On(Area1, &QAction::triggered, this, [this] { Area1Click(Area1); });
-    kx::On(Linear1, &QAction::triggered, this, [this] { Linear1Click(Linear1); });
-    kx::On(Mass1, &QAction::triggered, this, [this] { Mass1Click(Mass1); });
-    kx::On(Pressure1, &QAction::triggered, this, [this] { Pressure1Click(Pressure1); });
-    kx::On(orque1, &QAction::triggered, this, [this] { orque1Click(orque1); });
-    kx::On(Volume1, &QAction::triggered, this, [this] { Volume1Click(Volume1); });
-    kx::On(Static1, &QAction::triggered, this, [this] { Static1Click(Static1); });
-    kx::On(SoftStarterSelection1, &QAction::triggered, this,
-           [this] { SoftStarterSelection1Click(SoftStarterSelection1); });
-    kx::On(HelpAbout1, &QAction::triggered, this, [this] { HelpAbout1Execute(HelpAbout1); });
+    for (const ShowCommand& row : ShowCommands) {
+        QAction* command = this->*row.command;
+        kx::On(command, &QAction::triggered, this, [this, command, handler = row.handler] { (this->*handler)(command); });
+    }
     kx::On(FileExit1, &QAction::triggered, this, [this] { FileExit1Execute(FileExit1); });
     kx::On(FileNew1, &QAction::triggered, this, [this] { FileNew1Execute(FileNew1); });
     kx::On(FileOpen1, &QAction::triggered, this, [this] { FileOpen1Execute(FileOpen1); });
@@ -202,10 +214,6 @@ TSDIAppForm::TSDIAppForm() {
     BindCommand(EditCut1, QKeySequence(Qt::CTRL | Qt::Key_X));
     BindCommand(EditCopy1, QKeySequence(Qt::CTRL | Qt::Key_C));
     BindCommand(EditPaste1, QKeySequence(Qt::CTRL | Qt::Key_V));
-}
-
-TSDIAppForm::~TSDIAppForm() {
-    if (SDIAppForm == this) SDIAppForm = nullptr;
 }
 
 void TSDIAppForm::BindCommand(QAction* command, const QKeySequence& shortcut) {
@@ -229,15 +237,25 @@ bool TSDIAppForm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TSDIAppForm::Area1Click(QObject*) { Show(AreaConvert); }
-void TSDIAppForm::Linear1Click(QObject*) { Show(LinConvert); }
-void TSDIAppForm::Mass1Click(QObject*) { Show(MassConvert); }
-void TSDIAppForm::Pressure1Click(QObject*) { Show(PressureConvert); }
-void TSDIAppForm::orque1Click(QObject*) { Show(TorqueConvert); }
-void TSDIAppForm::Volume1Click(QObject*) { Show(VolConvert); }
-void TSDIAppForm::Static1Click(QObject*) { Show(Staticpfform); }
-void TSDIAppForm::SoftStarterSelection1Click(QObject*) { Show(SoftStartSelect); }
-void TSDIAppForm::HelpAbout1Execute(QObject*) { Show(AboutBox); }
+// Shows the window the sender's row names, when it has been created; a
+// window not created yet is skipped.
+void TSDIAppForm::ShowWindowOf(QObject* Sender) {
+    for (const ShowCommand& row : ShowCommands)
+        if (this->*row.command == Sender) {
+            if (kx::Form* window = row.window()) window->ShowModal();
+            return;
+        }
+}
+
+void TSDIAppForm::Area1Click(QObject* Sender) { ShowWindowOf(Sender); }
+void TSDIAppForm::Linear1Click(QObject* Sender) { ShowWindowOf(Sender); }
+void TSDIAppForm::Mass1Click(QObject* Sender) { ShowWindowOf(Sender); }
+void TSDIAppForm::Pressure1Click(QObject* Sender) { ShowWindowOf(Sender); }
+void TSDIAppForm::orque1Click(QObject* Sender) { ShowWindowOf(Sender); }
+void TSDIAppForm::Volume1Click(QObject* Sender) { ShowWindowOf(Sender); }
+void TSDIAppForm::Static1Click(QObject* Sender) { ShowWindowOf(Sender); }
+void TSDIAppForm::SoftStarterSelection1Click(QObject* Sender) { ShowWindowOf(Sender); }
+void TSDIAppForm::HelpAbout1Execute(QObject* Sender) { ShowWindowOf(Sender); }
 
 void TSDIAppForm::FileExit1Execute(QObject*) { close(); }
 

@@ -17,7 +17,6 @@ class QToolBar;
 class TSDIAppForm : public QMainWindow {
 public:
     TSDIAppForm();
-    ~TSDIAppForm() override;
 
     // The menu bar and its menus (a menu's bar entry is its menuAction()).
     kx::MainMenuBar* MainMenu1;
@@ -89,7 +88,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowWindowOf(QObject* Sender);
     void BindCommand(QAction* command, const QKeySequence& shortcut);
 };
-
-extern TSDIAppForm* SDIAppForm;

@@ -14,8 +14,6 @@
 #include "ui/app/Text.h"
 #include "ui/widgets/Label.h"
 
-TSoftStartSelect* SoftStartSelect = nullptr;
-
 namespace {
 
 // Only a text that differs is written: an unchanged write must not repaint

@@ -74,5 +74,3 @@ private:
     };
     std::array<FamilyPanel, 3> panels_{};  // in StarterFamily order, as SelectStarters answers
 };
-
-extern TSoftStartSelect* SoftStartSelect;

@@ -11,8 +11,6 @@
 #include "ui/app/Text.h"
 #include "ui/widgets/Label.h"
 
-TStaticpfform* Staticpfform = nullptr;
-
 namespace {
 
 // A caption keeps its place and the width it was drawn with: a substitute font

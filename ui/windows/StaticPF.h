@@ -32,5 +32,3 @@ public:
     QLabel* Label8 = nullptr;
     QPushButton* ExitButton = nullptr;
 };
-
-extern TStaticpfform* Staticpfform;

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QWidget>
 #include <stdexcept>
+#include <memory>
 
 #include "tests/ui/fixture.h"
 #include "core/failure.h"
@@ -126,16 +127,14 @@ public:
 };
 
 TEST_F(FailureReport, CreationHandlerFailureReportedAndStartUpGoesOn) {
-    FailsOnCreate* failing = nullptr;
-    QWidget* next = nullptr;
-    app().CreateForm(failing);
-    app().CreateForm(next);
-    ASSERT_NE(failing, nullptr);
-    ASSERT_NE(next, nullptr);
+    std::unique_ptr<FailsOnCreate> failing(&app().CreateForm<FailsOnCreate>());
+    std::unique_ptr<QWidget> next(&app().CreateForm<QWidget>());
     EXPECT_FALSE(failing->isVisible());
     EXPECT_EQ(ReportTexts(), QStringList({"creation failed."}));
-    delete next;
-    delete failing;
+    EXPECT_EQ(app().FindForm<FailsOnCreate>(), failing.get());
+    next.reset();
+    failing.reset();
+    EXPECT_EQ(app().FindForm<FailsOnCreate>(), nullptr) << "a deleted window is forgotten";
 }
 
 TEST_F(FailureReport, LocaleChangeRereadsNumberFormat) {

@@ -27,8 +27,7 @@ using Placement = UiTest;
 TEST_F(Placement, CentredByRuleDroppingRemainderNeverLeftOrAboveDesktop) {
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen->virtualGeometry();
-    QMainWindow* created = nullptr;
-    if (!app().MainForm()) app().CreateForm(created);
+    QWidget* created = app().MainForm() ? nullptr : &app().CreateForm<QMainWindow>();
     QWidget* main = app().MainForm();
     main->setGeometry(desktop.left() + 40, desktop.top() + 30, 611, 347);
     main->show();

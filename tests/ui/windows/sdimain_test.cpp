@@ -38,7 +38,15 @@
 
 #include "tests/ui/fixture.h"
 #include "ui/windows/ABOUT.h"
+#include "ui/windows/Busbar10.h"
+#include "ui/windows/Busbar12.h"
+#include "ui/windows/Busbar13.h"
+#include "ui/windows/Busbar7.h"
+#include "ui/windows/Busbar8.h"
+#include "ui/windows/Busbar9.h"
 #include "ui/windows/SDIMAIN.h"
+#include "ui/windows/Softstart.h"
+#include "ui/windows/StaticPF.h"
 
 namespace {
 
@@ -129,8 +137,7 @@ TEST_F(MainFormTest, VisibleMenusEntriesAndAccessKeys) {
 }
 
 TEST_F(MainFormTest, AltKeysOpenMenusAndRunEntries) {
-    TAboutBox about;
-    TAboutBox* saved = std::exchange(AboutBox, &about);
+    std::unique_ptr<TAboutBox> about(&app().CreateForm<TAboutBox>());
     QString shown;
     app().SetModalLoop([&](kx::Form& f) {
         shown = f.objectName();
@@ -150,7 +157,6 @@ TEST_F(MainFormTest, AltKeysOpenMenusAndRunEntries) {
     // The hidden Edit menu's key does nothing.
     QTest::keyClick(form.get(), Qt::Key_E, Qt::AltModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    AboutBox = saved;
 }
 
 struct HintCase {
@@ -571,22 +577,41 @@ TEST_F(MainFormTest, F1ReportsOnlyWithAMenuOpen) {
     EXPECT_FALSE(form->Conversions1->isVisible());
 }
 
-// Each entry shows its window modally; a window not created is skipped.
+// Each entry shows its own window modally; a window not created yet is skipped.
 TEST_F(MainFormTest, EntriesShowTheirWindows) {
-    TAboutBox about;
     std::vector<QString> shown;
     app().SetModalLoop([&](kx::Form& f) {
         shown.push_back(f.objectName());
         return kx::mrOk;
     });
-    TAboutBox* saved = std::exchange(AboutBox, nullptr);
     form->HelpAboutItem->trigger();
     EXPECT_TRUE(shown.empty());
-    AboutBox = &about;
-    form->HelpAboutItem->trigger();
-    EXPECT_EQ(shown, std::vector<QString>{"AboutBox"});
-    EXPECT_TRUE(form->isEnabled());
-    AboutBox = saved;
+
+    // Created as start-up creates them; the application owns them until
+    // they are deleted here.
+    std::vector<std::unique_ptr<QWidget>> windows;
+    windows.emplace_back(&app().CreateForm<TAboutBox>());
+    windows.emplace_back(&app().CreateForm<TStaticpfform>());
+    windows.emplace_back(&app().CreateForm<TLinConvert>());
+    windows.emplace_back(&app().CreateForm<TMassConvert>());
+    windows.emplace_back(&app().CreateForm<TAreaConvert>());
+    windows.emplace_back(&app().CreateForm<TVolConvert>());
+    windows.emplace_back(&app().CreateForm<TTorqueConvert>());
+    windows.emplace_back(&app().CreateForm<TPressureConvert>());
+    windows.emplace_back(&app().CreateForm<TSoftStartSelect>());
+    const std::pair<QAction*, QString> entries[] = {
+        {form->Area1, "AreaConvert"},         {form->Linear1, "LinConvert"},
+        {form->Mass1, "MassConvert"},         {form->Pressure1, "PressureConvert"},
+        {form->orque1, "TorqueConvert"},      {form->Volume1, "VolConvert"},
+        {form->Static1, "Staticpfform"},      {form->SoftStarterSelection1, "SoftStartSelect"},
+        {form->HelpAboutItem, "AboutBox"},
+    };
+    for (const auto& [entry, window] : entries) {
+        shown.clear();
+        entry->trigger();
+        EXPECT_EQ(shown, std::vector<QString>{window}) << entry->objectName().toStdString();
+        EXPECT_TRUE(form->isEnabled());
+    }
     EXPECT_TRUE(reports.empty());
 }
 
