@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
     {
         TLinConvert window;
         window.show();
-        PasteRepeatedly(*window.LinInput, "linear window's input box");
-        std::printf("%-34s result \"%s\"\n", "", qPrintable(window.LinOutput->text()));
+        PasteRepeatedly(*window.InputBox, "linear window's input box");
+        std::printf("%-34s result \"%s\"\n", "", qPrintable(window.OutputBox->text()));
     }
     {
         QLineEdit bare;

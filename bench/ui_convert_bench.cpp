@@ -24,7 +24,7 @@ void BM_KeystrokeToResult(benchmark::State& state) {
     if (window.OnCreate) kx::Application::Instance()->Dispatch(window.OnCreate);
     window.show();
     QCoreApplication::processEvents();
-    QLineEdit* input = window.LinInput;
+    QLineEdit* input = window.InputBox;
     input->setFocus();
     input->setCursorPosition(input->text().size());
 
@@ -40,7 +40,7 @@ void BM_KeystrokeToResult(benchmark::State& state) {
         digit = !digit;
     }
     const QString expected = digit ? QStringLiteral("1000") : QStringLiteral("1005");
-    if (window.LinOutput->text() != expected) state.SkipWithError("the result was not written");
+    if (window.OutputBox->text() != expected) state.SkipWithError("the result was not written");
     window.hide();
 }
 BENCHMARK(BM_KeystrokeToResult)

@@ -5,7 +5,4 @@
 class TMassConvert : public TUnitConvert {
 public:
     TMassConvert();
-    // The boxes under the names this window gives them.
-    QLineEdit* const MassInput = InputBox;
-    QLineEdit* const MassOutput = OutputBox;
 };

@@ -5,7 +5,4 @@
 class TTorqueConvert : public TUnitConvert {
 public:
     TTorqueConvert();
-    // The boxes under the names this window gives them.
-    QLineEdit* const TorqueInput = InputBox;
-    QLineEdit* const TorqueOutput = OutputBox;
 };

@@ -5,7 +5,4 @@
 class TPressureConvert : public TUnitConvert {
 public:
     TPressureConvert();
-    // The boxes under the names this window gives them.
-    QLineEdit* const PressureInput = InputBox;
-    QLineEdit* const PressureOutput = OutputBox;
 };

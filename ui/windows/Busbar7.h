@@ -5,7 +5,4 @@
 class TLinConvert : public TUnitConvert {
 public:
     TLinConvert();
-    // The boxes under the names this window gives them.
-    QLineEdit* const LinInput = InputBox;
-    QLineEdit* const LinOutput = OutputBox;
 };

@@ -5,7 +5,4 @@
 class TAreaConvert : public TUnitConvert {
 public:
     TAreaConvert();
-    // The boxes under the names this window gives them.
-    QLineEdit* const AreaInput = InputBox;
-    QLineEdit* const AreaOutput = OutputBox;
 };

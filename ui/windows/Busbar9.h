@@ -5,7 +5,4 @@
 class TVolConvert : public TUnitConvert {
 public:
     TVolConvert();
-    // The boxes under the names this window gives them.
-    QLineEdit* const VolumeInput = InputBox;
-    QLineEdit* const VolumeOutput = OutputBox;
 };

@@ -48,13 +48,13 @@ TEST_F(EditBoxTest, PasteTakenWholeUpToTheLimitThenRefusedWithAReport) {
     // Refused over a text that does not parse: the one report is the refusal's.
     TLinConvert window;
     window.show();
-    QTest::keyClick(window.LinInput, Qt::Key_X);
-    const QString kept = window.LinInput->text();
+    QTest::keyClick(window.InputBox, Qt::Key_X);
+    const QString kept = window.InputBox->text();
     reports.clear();
-    Paste(*window.LinInput, QString(kx::EditBox::MaxLength + 1, u'5'), true);
+    Paste(*window.InputBox, QString(kx::EditBox::MaxLength + 1, u'5'), true);
     QCoreApplication::processEvents();
     EXPECT_EQ(ReportTexts(), QStringList{"Text longer than 65536 characters is not accepted."});
-    EXPECT_EQ(window.LinInput->text(), kept);
+    EXPECT_EQ(window.InputBox->text(), kept);
 }
 
 // Keys that reach a full box faster than the program takes them (a slow

@@ -158,12 +158,12 @@ TEST_F(AccessibilityTest, ConversionBoxesFollowTheSelectedUnitsWhetherOrNotTheTe
     WhileShown(FactoryOf("LinConvert"), [&](kx::Form& form) {
         auto& window = static_cast<TLinConvert&>(form);
         window.InputGroup->Item(4)->click();  // Inch
-        EXPECT_EQ(NameOf(window.LinInput), "Value in Inch");
+        EXPECT_EQ(NameOf(window.InputBox), "Value in Inch");
         EXPECT_EQ(NameOf(window.FromUnit), "From unit: \"");
-        window.LinInput->selectAll();
-        QTest::keyClick(window.LinInput, Qt::Key_Backspace);  // no number: reported, nothing rewritten
+        window.InputBox->selectAll();
+        QTest::keyClick(window.InputBox, Qt::Key_Backspace);  // no number: reported, nothing rewritten
         window.OutputGroup->Item(5)->click();                 // Foot
-        EXPECT_EQ(NameOf(window.LinOutput), "Result in Foot");
+        EXPECT_EQ(NameOf(window.OutputBox), "Result in Foot");
         EXPECT_EQ(NameOf(window.ToUnit), "To unit: mm");  // what it still shows
     });
     EXPECT_EQ(ReportTexts().size(), 2);
@@ -219,14 +219,14 @@ TEST_F(AccessibilityTest, ChangedResultsAreAnnouncedOnceWithWhatTheyAre) {
         auto& window = static_cast<TLinConvert&>(form);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         heard.Take();
-        window.LinInput->setFocus();
-        window.LinInput->selectAll();
-        QTest::keyClicks(window.LinInput, "12");  // "1" leaves 1000 as it was
+        window.InputBox->setFocus();
+        window.InputBox->selectAll();
+        QTest::keyClicks(window.InputBox, "12");  // "1" leaves 1000 as it was
         EXPECT_EQ(heard.Take(), "Result in Millimeter 12000");
-        QTest::keyClick(window.LinInput, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(window.LinInput, Qt::Key_Delete);  // reported, nothing changes
+        QTest::keyClick(window.InputBox, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window.InputBox, Qt::Key_Delete);  // reported, nothing changes
         EXPECT_EQ(heard.Take(), "");
-        QTest::keyClicks(window.LinInput, "3");
+        QTest::keyClicks(window.InputBox, "3");
         window.OutputGroup->Item(1)->click();  // Centimeter
         EXPECT_EQ(heard.Take(), "Result in Millimeter 3000\nResult in Centimeter 300");
     });

@@ -14,8 +14,8 @@ TEST_F(EditBoxTest, LinearWindowConvertsALongPastedNumber) {
     window.InputGroup->SetItemIndex(2);   // Meter
     window.OutputGroup->SetItemIndex(0);  // Millimeter
     window.show();
-    Paste(*window.LinInput, QString(kx::EditBox::MaxLength - 1, u'0') + u'1', true);
-    EXPECT_EQ(window.LinOutput->text(), "1000");
+    Paste(*window.InputBox, QString(kx::EditBox::MaxLength - 1, u'0') + u'1', true);
+    EXPECT_EQ(window.OutputBox->text(), "1000");
     EXPECT_TRUE(reports.empty());
 }
 

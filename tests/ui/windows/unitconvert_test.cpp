@@ -270,7 +270,7 @@ TEST_F(ConvertTest, TypingRecalculatesAtEveryEdit) {
         QString output;
         QStringList reported;
     };
-    QLineEdit* input = form->LinInput;
+    QLineEdit* input = form->InputBox;
     const Step steps[] = {
         {"empty the box",
          [&] {
@@ -285,14 +285,14 @@ TEST_F(ConvertTest, TypingRecalculatesAtEveryEdit) {
         {"type x", [&] { QTest::keyClicks(input, "x"); }, "1000000", {ParseFailure("1E3x")}},
         {"delete it", [&] { QTest::keyClick(input, Qt::Key_Backspace); }, "1000000", {}},
         // The output box shows its result from the first digit, cursor there.
-        {"type into the output box", [&] { QTest::keyClicks(form->LinOutput, "7"); }, "71000000", {}},
+        {"type into the output box", [&] { QTest::keyClicks(form->OutputBox, "7"); }, "71000000", {}},
     };
     Showing(*form, [&] {
         input->setFocus();
         for (const Step& step : steps) {
             reports.clear();
             step.edit();
-            EXPECT_EQ(form->LinOutput->text(), step.output) << step.what;
+            EXPECT_EQ(form->OutputBox->text(), step.output) << step.what;
             EXPECT_EQ(ReportTexts(), step.reported) << step.what;
             EXPECT_EQ(form->FromUnit->text(), "M") << step.what;
             EXPECT_EQ(form->ToUnit->text(), "mm") << step.what;
@@ -305,14 +305,14 @@ TEST_F(ConvertTest, TypingRecalculatesAtEveryEdit) {
 TEST_F(ConvertTest, FailureLeavesEveryTextAsItWas) {
     auto form = Create<TLinConvert>(Windows[0].make);
     Showing(*form, [&] {
-        form->LinInput->setFocus();
-        Retype(form->LinInput, "1E305");  // 1E305 M is still a double in mm
+        form->InputBox->setFocus();
+        Retype(form->InputBox, "1E305");  // 1E305 M is still a double in mm
         Pick(form->InputGroup, 3);         // 1E305 KM is not
         Pick(form->OutputGroup, 1);
         EXPECT_EQ(ReportTexts(), (QStringList{Overflow, Overflow}));
         EXPECT_EQ(Texts(*form), (QStringList{"1E308", "M", "mm"}));
         reports.clear();
-        Retype(form->LinInput, "2");
+        Retype(form->InputBox, "2");
         EXPECT_EQ(Texts(*form), (QStringList{"200000", "KM", "cm"}));
         EXPECT_TRUE(reports.empty());
     });
@@ -324,8 +324,8 @@ TEST_F(ConvertTest, QuotientBeyondTheDoubleRangeIsShown) {
     Showing(*form, [&] {
         Pick(form->InputGroup, 0);   // bar
         Pick(form->OutputGroup, 7);  // N/sq M
-        form->PressureInput->setFocus();
-        Retype(form->PressureInput, "1E308");
+        form->InputBox->setFocus();
+        Retype(form->InputBox, "1E308");
         EXPECT_EQ(Texts(*form), (QStringList{"1E313", "bar", "N/sq M"}));
         EXPECT_TRUE(reports.empty());
     });
@@ -373,7 +373,7 @@ TEST_F(ConvertTest, ArrowKeysStepThroughAGroupAndWrap) {
                                          QKeySequence(c.key).toString().toStdString();
                 Pick(group, c.from);
                 ASSERT_EQ(QApplication::focusWidget(), group->Item(c.from)) << what;
-                Retype(form->MassInput, "x");  // every recalculation reports once
+                Retype(form->InputBox, "x");  // every recalculation reports once
                 group->Item(c.from)->setFocus();
                 reports.clear();
                 QTest::keyClick(group->Item(c.from), c.key);
@@ -382,7 +382,7 @@ TEST_F(ConvertTest, ArrowKeysStepThroughAGroupAndWrap) {
                 EXPECT_TRUE(group->Item(c.to)->focusPolicy() & Qt::TabFocus) << what;
                 EXPECT_FALSE(group->Item(c.from)->focusPolicy() & Qt::TabFocus) << what;
                 EXPECT_EQ(ReportTexts(), QStringList{ParseFailure("x")}) << what;
-                Retype(form->MassInput, "1");
+                Retype(form->InputBox, "1");
                 EXPECT_EQ(symbol->text(), symbols[c.to]) << what;
             }
         }
@@ -396,15 +396,15 @@ TEST_F(ConvertTest, FocusReturningFromAnotherWindowRunsNothing) {
     auto form = Create<TLinConvert>(Windows[0].make);
     QWidget other;
     Showing(*form, [&] {
-        form->LinInput->setFocus();
-        Retype(form->LinInput, "x");
+        form->InputBox->setFocus();
+        Retype(form->InputBox, "x");
         reports.clear();
         other.show();
         other.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        EXPECT_EQ(QApplication::focusWidget(), form->LinInput);
+        EXPECT_EQ(QApplication::focusWidget(), form->InputBox);
         EXPECT_TRUE(reports.empty()) << ReportTexts().join('\n').toStdString();
     });
 }
@@ -413,14 +413,14 @@ TEST_F(ConvertTest, ClosingAndReopeningKeepsTheState) {
     auto form = Create<TAreaConvert>(Windows[1].make);
     QStringList shown;
     Showing(*form, [&] {
-        form->AreaInput->setFocus();
-        Retype(form->AreaInput, "2.5");
+        form->InputBox->setFocus();
+        Retype(form->InputBox, "2.5");
         Pick(form->OutputGroup, 1);
-        Retype(form->AreaOutput, "typed over");
+        Retype(form->OutputBox, "typed over");
         shown = Texts(*form);
     });
     Showing(*form, [&] {
-        EXPECT_EQ(form->AreaInput->text(), "2.5");
+        EXPECT_EQ(form->InputBox->text(), "2.5");
         EXPECT_EQ(form->InputGroup->ItemIndex(), 2);
         EXPECT_EQ(form->OutputGroup->ItemIndex(), 1);
         // Showing recalculates from the kept text and selections.
