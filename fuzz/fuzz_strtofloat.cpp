@@ -28,6 +28,7 @@
 #if KX_X87_LONG_DOUBLE
 #include <cstdio>
 
+#include "tests/support/text.h"
 #include "tests/support/x87_reference.h"
 #endif
 
@@ -78,18 +79,6 @@ char16_t ExpectedSeparator(const std::string& bytes) {
 }
 
 #if KX_X87_LONG_DOUBLE
-std::string Hex(kx::Extended v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04x:%016llx", v.SignExponent(), static_cast<unsigned long long>(v.Significand()));
-    return buf;
-}
-
-std::string Narrow(const std::u16string& s) {
-    std::string out;
-    for (char16_t c : s) out += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
-    return out;
-}
-
 [[noreturn]] void Differ(const std::string& what, const std::string& got, const std::string& want) {
     std::fprintf(stderr, "%s: core %s, x87 reference %s\n", what.c_str(), got.c_str(), want.c_str());
     std::abort();

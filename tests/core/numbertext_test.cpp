@@ -21,13 +21,6 @@
 namespace kx {
 namespace {
 
-std::string Hex(Extended v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%04x:%016llx", v.SignExponent(),
-                  static_cast<unsigned long long>(v.Significand()));
-    return buf;
-}
-
 std::u16string Widen(std::string_view s) { return std::u16string(s.begin(), s.end()); }
 
 bool SameBits(Extended a, Extended b) {

@@ -1,6 +1,6 @@
 #pragma once
-// Core texts in tests: UTF-16 made readable for comparisons and failure
-// messages, and a number format with a given separator.
+// Core texts in tests: UTF-16 and extended values made readable for
+// comparisons and failure messages, and a number format with a given separator.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -23,6 +23,13 @@ inline std::string Narrow(std::u16string_view s) {
         }
     }
     return out;
+}
+
+// An extended value's bits: sign and exponent, then the significand.
+inline std::string Hex(kx::Extended v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04x:%016llx", v.SignExponent(), static_cast<unsigned long long>(v.Significand()));
+    return buf;
 }
 
 inline kx::TFormatSettings WithSeparator(char16_t separator) {
