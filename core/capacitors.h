@@ -11,6 +11,10 @@ namespace kx {
 inline constexpr int CapacitorRatingCount = 14;
 inline constexpr int CapacitorColumnCount = 5;  // the row stride; the fifth column is never listed
 
+// The pole list's captions: item i selects column i.
+inline constexpr std::array<std::u16string_view, 4> CapacitorPoleCaptions = {u"2 Pole", u"4 Pole", u"6 Pole",
+                                                                              u"8 Pole"};
+
 // One rating row: the rating list's caption for it and each slot's codes
 // for the columns, pole counts 2, 4, 6, 8 and a fifth that no list item
 // reaches.

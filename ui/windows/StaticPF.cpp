@@ -51,6 +51,13 @@ QStringList RatingItems() {
     return items;
 }
 
+// The pole list's items are the captions of the core's columns, in order.
+QStringList PoleItems() {
+    QStringList items;
+    for (std::u16string_view pole : kx::CapacitorPoleCaptions) items << kx::ToQString(pole);
+    return items;
+}
+
 // Labels size themselves to their text and keep their left and top.
 void SetLabelText(QLabel* label, std::u16string_view text) {
     label->setText(kx::ToQString(text));
@@ -73,7 +80,7 @@ TStaticpfform::TStaticpfform() : kx::Form(kx::Placement::MainFormCenter) {
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     ListBox2->setGeometry(69, 24, 60, 42);
     Label2 = kx::MakeLabel(this, "Label2", QStringLiteral("Motor Poles"), 162, 24, 56, 13);
-    ListBox1 = new kx::ListBox({"2 Pole", "4 Pole", "6 Pole", "8 Pole"}, 13, this);
+    ListBox1 = new kx::ListBox(PoleItems(), 13, this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(224, 24, 57, 42);
     Label3 = kx::MakeLabel(this, "Label3", QStringLiteral("Capacitor 1"), 69, 96, 65, 16, &large);
