@@ -25,6 +25,23 @@ struct Report {
     QString text;
 };
 
+// One way of ending a modal showing (or of not ending it) and the result
+// the showing gives.
+struct ModalCase {
+    const char* how;
+    std::function<int(kx::Form&)> body;
+    int result;
+};
+
+// Esc is no close key for these windows: the window stays shown with no
+// modal result, and the body's own result (7) ends the showing.
+inline const ModalCase EscDoesNothing{"Esc does nothing",
+                                      [](kx::Form& f) {
+                                          QTest::keyClick(&f, Qt::Key_Escape);
+                                          return f.isVisible() && f.ModalResult() == kx::mrNone ? 7 : -1;
+                                      },
+                                      7};
+
 class UiTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -15,23 +15,13 @@ using ModalShowing = UiTest;
 
 TEST_F(ModalShowing, ResultsAndHiddenAfterwards) {
     Probe form;
-    struct Case {
-        const char* how;
-        std::function<int(kx::Form&)> body;
-        int result;
-    };
-    const Case cases[] = {
+    const ModalCase cases[] = {
         {"modal result set", [](kx::Form& f) { f.SetModalResult(kx::mrOk); return kx::mrNone; }, kx::mrOk},
         {"Close", [](kx::Form& f) { f.Close(); return kx::mrNone; }, kx::mrCancel},
         {"title bar close", [](kx::Form& f) { f.close(); return kx::mrNone; }, kx::mrCancel},
-        {"Esc does nothing",
-         [](kx::Form& f) {
-             QTest::keyClick(&f, Qt::Key_Escape);
-             return f.isVisible() && f.ModalResult() == kx::mrNone ? 7 : -1;
-         },
-         7},
+        EscDoesNothing,
     };
-    for (const Case& c : cases) {
+    for (const ModalCase& c : cases) {
         EXPECT_EQ(ShowModalAnd(form, c.body), c.result) << c.how;
         EXPECT_FALSE(form.isVisible()) << c.how;
     }

@@ -81,23 +81,13 @@ TEST_F(AboutBoxTest, TextReadableOnTheThemesButtonFace) {
 
 TEST_F(AboutBoxTest, ModalResults) {
     TAboutBox about;
-    struct Case {
-        const char* how;
-        std::function<int(kx::Form&)> body;
-        int result;
-    };
-    const Case cases[] = {
+    const ModalCase cases[] = {
         {"OK button", [&](kx::Form&) { QTest::mouseClick(about.OKButton, Qt::LeftButton); return kx::mrNone; }, kx::mrOk},
         {"Enter", [&](kx::Form& f) { QTest::keyClick(&f, Qt::Key_Return); return kx::mrNone; }, kx::mrOk},
         {"close button", [](kx::Form& f) { f.close(); return kx::mrNone; }, kx::mrCancel},
-        {"Esc does nothing",
-         [](kx::Form& f) {
-             QTest::keyClick(&f, Qt::Key_Escape);
-             return f.isVisible() && f.ModalResult() == kx::mrNone ? 7 : -1;
-         },
-         7},
+        EscDoesNothing,
     };
-    for (const Case& c : cases) {
+    for (const ModalCase& c : cases) {
         bool focusOnOk = false;
         EXPECT_EQ(ShowModalAnd(about,
                                [&](kx::Form& f) {
