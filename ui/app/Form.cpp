@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 #include <QPushButton>
+#include <utility>
 
 #include "ui/app/Activation.h"
 #include "ui/app/HelpContext.h"
@@ -64,6 +65,32 @@ void Form::Close() { SetModalResult(mrCancel); }
 
 // Only the size: whether the frame is fixed is each window's own choice.
 void Form::SetClientSize(int width, int height) { resize(width, height); }
+
+void Form::BeforeFirstShow(std::function<void()> job) {
+    if (testAttribute(Qt::WA_WState_Polished))
+        job();
+    else
+        beforeFirstShow_.push_back(std::move(job));
+}
+
+void BeforeFirstShow(QWidget& control, std::function<void()> job) {
+    if (auto* form = dynamic_cast<Form*>(control.window()))
+        form->BeforeFirstShow(std::move(job));
+    else
+        job();
+}
+
+bool Form::event(QEvent* e) {
+    // Qt asks every new window to polish itself (its style and all its
+    // controls) on the first pass of the event loop, shown or not. A window
+    // is polished anyway as it is first shown, so a hidden one waits until
+    // then: start-up does only the main window's.
+    if (e->type() == QEvent::PolishRequest && !isVisible()) return true;
+    const bool handled = QDialog::event(e);
+    if (e->type() == QEvent::Polish)
+        for (auto jobs = std::exchange(beforeFirstShow_, {}); auto& job : jobs) job();
+    return handled;
+}
 
 void Form::showEvent(QShowEvent* e) {
     // A push button is the default only where the window makes it so; Qt would

@@ -4,6 +4,7 @@
 // dispatch point.
 #include <QDialog>
 #include <functional>
+#include <vector>
 
 #include "ui/app/Application.h"
 #include "ui/app/Placement.h"
@@ -38,7 +39,14 @@ public:
     // Sets the client area in 96-dpi pixels (a fixed frame is set apart).
     void SetClientSize(int width, int height);
 
+    // Runs job when the window is made ready for its first showing (polished),
+    // before anything of it is drawn; at once when that has happened. Text
+    // measured in a font no shown window uses loads that font, which costs
+    // start-up time for a window that may never be opened.
+    void BeforeFirstShow(std::function<void()> job);
+
 protected:
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -47,8 +55,13 @@ protected:
 
 private:
     Placement placement_;
+    std::vector<std::function<void()>> beforeFirstShow_;
     bool placed_ = false;
     int modalResult_ = mrNone;
 };
+
+// The same for a control: waits for its window's first showing when that
+// window is a Form not yet polished, and runs at once otherwise.
+void BeforeFirstShow(QWidget& control, std::function<void()> job);
 
 }  // namespace kx

@@ -1,6 +1,12 @@
 #include "ui/widgets/Label.h"
 
+#include "ui/app/Form.h"
+
 namespace kx {
+
+void FitToText(QLabel& label) {
+    BeforeFirstShow(label, [&label] { label.adjustSize(); });
+}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height,
                   const QFont* font) {
@@ -12,7 +18,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
     label->setFocusPolicy(Qt::NoFocus);
     if (font) label->setFont(*font);
     label->setGeometry(left, top, width, height);
-    label->adjustSize();
+    FitToText(*label);
     return label;
 }
 

@@ -5,6 +5,10 @@
 
 namespace kx {
 
+// Sizes the label to its text, keeping its left and top. In a window not yet
+// shown the measuring waits for the first showing.
+void FitToText(QLabel& label);
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height,
                   const QFont* font = nullptr);
 

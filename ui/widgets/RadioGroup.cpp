@@ -5,13 +5,16 @@
 #include <QRadioButton>
 
 #include "ui/app/Fonts.h"
+#include "ui/app/Form.h"
 #include "ui/app/HelpContext.h"
 
 namespace kx {
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int helpContext, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
-    setFont(WindowFont("MS Sans Serif", 11));
+    // A group box measures its caption as soon as its font is set: in a
+    // window not yet shown that waits for the first showing.
+    BeforeFirstShow(*this, [this] { setFont(WindowFont("MS Sans Serif", 11)); });
     SetHelpContext(*this, helpContext);
     buttons_->setExclusive(true);
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
@@ -38,16 +41,19 @@ QRadioButton* RadioGroup::Item(int index) const { return static_cast<QRadioButto
 int RadioGroup::Count() const { return static_cast<int>(buttons_->buttons().size()); }
 
 // One column inside the frame, the height shared evenly and the remainder
-// split above and below.
+// split above and below. The frame's inside depends on the caption's font,
+// so in a window not yet shown the items are placed at its first showing.
 void RadioGroup::Arrange() {
-    const int count = Count();
-    if (count == 0) return;
-    ensurePolished();
-    const QRect inside = contentsRect();
-    const int itemHeight = inside.height() / count;
-    const int top = inside.top() + (inside.height() % count) / 2;
-    for (int i = 0; i < count; ++i)
-        Item(i)->setGeometry(inside.left() + 6, top + i * itemHeight, inside.width() - 8, itemHeight);
+    BeforeFirstShow(*this, [this] {
+        const int count = Count();
+        if (count == 0) return;
+        ensurePolished();
+        const QRect inside = contentsRect();
+        const int itemHeight = inside.height() / count;
+        const int top = inside.top() + (inside.height() % count) / 2;
+        for (int i = 0; i < count; ++i)
+            Item(i)->setGeometry(inside.left() + 6, top + i * itemHeight, inside.width() - 8, itemHeight);
+    });
 }
 
 // Qt's own arrow handling follows the items' places: in one column Left and

@@ -66,13 +66,16 @@ TAboutBox::TAboutBox() : kx::Form(kx::Placement::ScreenCenter) {
     Comments->setObjectName(QStringLiteral("Comments"));
     Comments->setTextFormat(Qt::PlainText);
     Comments->setWordWrap(true);
+    Comments->setGeometry(8, 104, 49, 13);
     // A substitute font may be wider than the one the width was chosen for:
-    // never narrower than the longest word, so no word is cut.
-    int width = 49;
-    for (const QString& word : Comments->text().split(u' ', Qt::SkipEmptyParts))
-        width = std::max(width, Comments->fontMetrics().horizontalAdvance(word) + 1);
-    Comments->setGeometry(8, 104, width, 13);
-    Comments->resize(width, std::max(13, Comments->heightForWidth(width)));
+    // never narrower than the longest word, so no word is cut. Measured when
+    // the box is first shown.
+    BeforeFirstShow([this] {
+        int width = 49;
+        for (const QString& word : Comments->text().split(u' ', Qt::SkipEmptyParts))
+            width = std::max(width, Comments->fontMetrics().horizontalAdvance(word) + 1);
+        Comments->resize(width, std::max(13, Comments->heightForWidth(width)));
+    });
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));

@@ -21,7 +21,7 @@ namespace {
 void SetLabelText(QLabel* label, const QString& text) {
     if (label->text() == text) return;
     label->setText(text);
-    label->adjustSize();  // labels size themselves to their text
+    kx::FitToText(*label);
     kx::UpdateResultName(*label);
 }
 
@@ -94,7 +94,7 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
     Label3 = kx::MakeLabel(this, "Label3", QStringLiteral("Speed"), 608, 17, 36, 16);
     for (QLabel* caption : {Label1, Label2, Label3}) {
         caption->setFont(captionFont);
-        caption->adjustSize();
+        kx::FitToText(*caption);
     }
 
     ListBox1 = new kx::ListBox(ApplicationItems(), 13, this);

@@ -61,7 +61,7 @@ QStringList PoleItems() {
 // Labels size themselves to their text and keep their left and top.
 void SetLabelText(QLabel* label, std::u16string_view text) {
     label->setText(kx::ToQString(text));
-    label->adjustSize();
+    kx::FitToText(*label);
     kx::UpdateResultName(*label);
 }
 
@@ -89,8 +89,12 @@ TStaticpfform::TStaticpfform() : kx::Form(kx::Placement::MainFormCenter) {
     Label6 = kx::MakeLabel(this, "Label6", QString(), 200, 96, 37, 16, &large);
     Label7 = kx::MakeLabel(this, "Label7", QString(), 200, 115, 37, 16, &large);
     Label8 = kx::MakeLabel(this, "Label8", QString(), 200, 134, 37, 16, &large);
-    FitCaption(Label1, 47);
-    FitCaption(Label2, 56);
+    // Narrowed stretches are fonts of their own, loaded only when the window
+    // is about to be seen.
+    BeforeFirstShow([this] {
+        FitCaption(Label1, 47);
+        FitCaption(Label2, 56);
+    });
     ExitButton = new QPushButton(QStringLiteral("Exit"), this);
     ExitButton->setObjectName(QStringLiteral("ExitButton"));
     ExitButton->setGeometry(200, 169, 75, 25);

@@ -224,13 +224,18 @@ void TUnitConvert::NameBoxes() {
 // symbol that would run into the output box or past the window's right edge
 // is narrowed until it fits, rather than drawn clipped.
 void TUnitConvert::SetLabelText(QLabel* label, std::u16string_view text) {
+    label->setTextFormat(Qt::PlainText);
+    label->setText(kx::ToQString(text));
+    kx::UpdateResultName(*label);
+    BeforeFirstShow([this, label] { FitLabel(label); });
+}
+
+void TUnitConvert::FitLabel(QLabel* label) {
     QFont font = label->font();
     if (font.stretch() != QFont::AnyStretch) {
         font.setStretch(QFont::AnyStretch);
         label->setFont(font);
     }
-    label->setTextFormat(Qt::PlainText);
-    label->setText(kx::ToQString(text));
     const int room = (label == FromUnit ? OutputBox->x() : layout_.clientWidth) - label->x();
     const int natural = label->sizeHint().width();
     if (natural > room && room > 0) {
@@ -241,5 +246,4 @@ void TUnitConvert::SetLabelText(QLabel* label, std::u16string_view text) {
         }
     }
     label->adjustSize();
-    kx::UpdateResultName(*label);
 }

@@ -49,6 +49,7 @@ private:
     void Bind();
     void Handle(QObject* sender) { (this->*handler_)(sender); }
     void SetLabelText(QLabel* label, std::u16string_view text);
+    void FitLabel(QLabel* label);
     void NameBoxes();  // the input and output boxes' accessible names
     void OnFocusChanged(QWidget* old, QWidget* now);
 

@@ -131,4 +131,28 @@ TEST_F(ModalShowing, ClickOnSurfaceOutsideEveryChild) {
     EXPECT_EQ(clicks, 1);
 }
 
+// Work for the first showing waits through the event loop's polish request,
+// runs in order before the window shows, and runs at once afterwards; a
+// control's work goes to its window.
+TEST_F(ModalShowing, FirstShowWorkWaitsForTheFirstShowing) {
+    Probe form;
+    QLabel label(&form);
+    QStringList ran;
+    form.BeforeFirstShow([&] { ran << "form"; });
+    kx::BeforeFirstShow(label, [&] { ran << "label"; });
+    QCoreApplication::processEvents();  // delivers Qt's polish request
+    EXPECT_TRUE(ran.isEmpty());
+    ShowModalAnd(form, [&](kx::Form&) {
+        EXPECT_EQ(ran, QStringList({"form", "label"}));
+        return kx::mrOk;
+    });
+    kx::BeforeFirstShow(label, [&] { ran << "now"; });
+    EXPECT_EQ(ran, QStringList({"form", "label", "now"}));
+
+    QWidget plain;  // not a Form: nothing to wait for
+    QLabel inPlain(&plain);
+    kx::BeforeFirstShow(inPlain, [&] { ran << "plain"; });
+    EXPECT_EQ(ran.last(), "plain");
+}
+
 }  // namespace

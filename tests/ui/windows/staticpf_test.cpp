@@ -192,6 +192,7 @@ TEST_F(StaticPfTest, LeftAndRightMoveTheSelectionAsUpAndDown) {
 // Whatever font stands in for the one the layout was drawn with, a caption
 // ends before the list beside it, with the gap the layout leaves.
 TEST_F(StaticPfTest, CaptionsEndBeforeTheirLists) {
+    form->ensurePolished();  // as at its first showing, when it is measured
     for (const auto& [caption, list] : {std::pair{form->Label1, form->ListBox2}, {form->Label2, form->ListBox1}}) {
         EXPECT_LE(caption->x() + caption->sizeHint().width(), list->x() - 6) << caption->text().toStdString();
         EXPECT_LE(caption->geometry().right(), list->x() - 7) << caption->text().toStdString();
@@ -201,6 +202,7 @@ TEST_F(StaticPfTest, CaptionsEndBeforeTheirLists) {
 // A caption that does not fit is narrowed no further than it must be: at the
 // stretch it keeps it fits its drawn width, one step wider it would not.
 TEST_F(StaticPfTest, CaptionsNarrowedToTheWidestStretchThatFits) {
+    form->ensurePolished();
     for (const auto& [caption, drawnWidth] : {std::pair{form->Label1, 47}, {form->Label2, 56}}) {
         const QFont kept = caption->font();
         EXPECT_LE(caption->sizeHint().width(), drawnWidth) << caption->text().toStdString();

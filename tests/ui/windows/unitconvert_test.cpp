@@ -185,6 +185,7 @@ TEST_P(EachWindow, FrameIsFixedOrResizable) {
 // its radio item.
 TEST_P(EachWindow, EverySymbolAndCaptionFits) {
     auto form = Create(GetParam().make);
+    form->ensurePolished();  // as at its first showing, when it is measured
     const kx::UnitTable table = form->Layout().table;
     for (int row = 0; row < static_cast<int>(table.size()); ++row) {
         form->InputGroup->SetItemIndex(row);
