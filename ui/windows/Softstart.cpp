@@ -86,7 +86,11 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
     setWindowTitle(QStringLiteral("Soft Starter Selection"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(kx::WindowFont(QStringLiteral("Tahoma"), 11));
+    // The model boxes lay out their texts as they are made: in a font that no
+    // other window has loaded yet that would cost start-up time, so the
+    // window takes its font when it is first shown, before anything else is
+    // measured.
+    BeforeFirstShow([this] { setFont(kx::WindowFont(QStringLiteral("Tahoma"), 11)); });
     const QFont captionFont = kx::WindowFont(QStringLiteral("Tahoma"), 13);
 
     Label1 = kx::MakeLabel(this, "Label1", QStringLiteral("Application"), 120, 17, 62, 16);
