@@ -30,20 +30,6 @@ void SetEditText(QLineEdit* edit, const QString& text) {
     kx::ShowText(*edit, text);
 }
 
-// The lists' items are the captions of the core's rows, in row order.
-QStringList ApplicationItems() {
-    QStringList items;
-    for (const kx::ApplicationRecord& application : kx::ApplicationDuty) items << kx::ToQString(application.Caption);
-    return items;
-}
-
-QStringList RatingItems() {
-    QStringList items;
-    for (const kx::StarterRatingRow& rating : kx::StarterRatings)
-        if (!rating.Caption.empty()) items << kx::ToQString(rating.Caption);  // the last row has no item
-    return items;
-}
-
 // One family's panel: its edit box and the window's members for its labels.
 using LabelMember = QLabel* TSoftStartSelect::*;
 struct PanelPlan {
@@ -101,10 +87,10 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
         kx::FitToText(*caption);
     }
 
-    ListBox1 = new kx::ListBox(ApplicationItems(), 13, this);
+    ListBox1 = new kx::ListBox(kx::ListItems(kx::ApplicationDuty, &kx::ApplicationRecord::Caption), 13, this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(88, 48, 177, 73);
-    ListBox2 = new kx::ListBox(RatingItems(), 13, this);
+    ListBox2 = new kx::ListBox(kx::ListItems(kx::StarterRatings, &kx::StarterRatingRow::Caption), 13, this);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     ListBox2->setGeometry(368, 48, 97, 73);
     ListBox3 = new kx::ListBox({"2 Pole", "4 Pole", "6 Pole", "8 Pole", "10 Pole"}, 13, this);

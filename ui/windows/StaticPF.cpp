@@ -44,20 +44,6 @@ void FitCaption(QLabel* label, int drawnWidth) {
     label->adjustSize();
 }
 
-// The rating list's items are the captions of the core's rows, in row order.
-QStringList RatingItems() {
-    QStringList items;
-    for (const kx::CapacitorRatingRow& rating : kx::CapacitorRatings) items << kx::ToQString(rating.Caption);
-    return items;
-}
-
-// The pole list's items are the captions of the core's columns, in order.
-QStringList PoleItems() {
-    QStringList items;
-    for (std::u16string_view pole : kx::CapacitorPoleCaptions) items << kx::ToQString(pole);
-    return items;
-}
-
 // Labels size themselves to their text and keep their left and top.
 void SetLabelText(QLabel* label, std::u16string_view text) {
     label->setText(kx::ToQString(text));
@@ -76,11 +62,11 @@ TStaticpfform::TStaticpfform() : kx::Form(kx::Placement::MainFormCenter) {
     const QFont large = kx::WindowFont(QStringLiteral("Tahoma"), 13);
 
     Label1 = kx::MakeLabel(this, "Label1", QStringLiteral("Motor KW"), 16, 24, 47, 13);
-    ListBox2 = new kx::ListBox(RatingItems(), 13, this);
+    ListBox2 = new kx::ListBox(kx::ListItems(kx::CapacitorRatings, &kx::CapacitorRatingRow::Caption), 13, this);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     ListBox2->setGeometry(69, 24, 60, 42);
     Label2 = kx::MakeLabel(this, "Label2", QStringLiteral("Motor Poles"), 162, 24, 56, 13);
-    ListBox1 = new kx::ListBox(PoleItems(), 13, this);
+    ListBox1 = new kx::ListBox(kx::ListItems(kx::CapacitorPoleCaptions, std::identity{}), 13, this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(224, 24, 57, 42);
     Label3 = kx::MakeLabel(this, "Label3", QStringLiteral("Capacitor 1"), 69, 96, 65, 16, &large);
