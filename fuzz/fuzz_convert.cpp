@@ -29,6 +29,14 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
+// A parse failure quotes the text; an overflow says so, and nothing more.
+bool RightMessage(const Outcome& o, const std::u16string& text) {
+    if (o.failure == "parse") return o.text == u"'" + text + u"' is not a valid floating point value";
+    if (o.failure == "overflow") return o.text == u"Floating point overflow";
+    return true;
+}
+
+#if KX_X87_LONG_DOUBLE
 template <class Convert>
 Outcome Run(Convert convert) {
     try {
@@ -47,6 +55,7 @@ std::string Narrow(const Outcome& o) {
     for (char16_t c : o.text) out += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
     return out;
 }
+#endif
 
 }  // namespace
 
@@ -63,22 +72,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string text(data + 4, data + size);
     const bool inside = from >= 0 && from < rows && to >= 0 && to < rows;
 
+    Outcome got;
     try {
         const kx::ConversionResult r = kx::ConvertUnits(table, text, from, to, format);
         if (!inside || r.ResultText.empty() || r.FromSymbol != table[from].Symbol || r.ToSymbol != table[to].Symbol)
             std::abort();
         if (r.ResultText.find(u"INF") != std::u16string::npos || r.ResultText.find(u"NAN") != std::u16string::npos)
             std::abort();
-    } catch (const kx::ERangeError&) {
+        got = {r.ResultText, {}};
+    } catch (const kx::ERangeError& e) {
         if (inside) std::abort();
+        got = {e.Message(), "range"};
     } catch (const kx::EConvertError& e) {
-        if (!inside || e.Message() != u"'" + text + u"' is not a valid floating point value") std::abort();
+        if (!inside) std::abort();
+        got = {e.Message(), "parse"};
     } catch (const kx::EOverflow& e) {
-        if (!inside || e.Message() != u"Floating point overflow") std::abort();
+        if (!inside) std::abort();
+        got = {e.Message(), "overflow"};
     }
+    if (!RightMessage(got, text)) std::abort();
 #if KX_X87_LONG_DOUBLE
-    const Outcome got = Run([&] { return kx::ConvertUnits(table, text, from, to, format); });
+    // The same result, or the same failure with the same message.
     const Outcome want = Run([&] { return kx::x87::ConvertUnits(table, text, from, to, format); });
+    if (!RightMessage(want, text)) {
+        std::fprintf(stderr, "x87 reference %s: not the message of its failure\n", Narrow(want).c_str());
+        std::abort();
+    }
     if (!(got == want)) {
         std::fprintf(stderr, "core %s, x87 reference %s\n", Narrow(got).c_str(), Narrow(want).c_str());
         std::abort();

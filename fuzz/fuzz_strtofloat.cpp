@@ -3,8 +3,9 @@
 // (write, parse, write again: the same text). The caller's floating-point
 // environment is the same afterwards. The separator may be any code unit,
 // including one read from raw locale bytes. On x86-64 the x87 reference
-// (tests/support/x87_reference.h) must agree: the same texts fail, every value
-// has the same 80 bits and every written text is the same.
+// (tests/support/x87_reference.h) must agree: the same texts fail with the
+// same message, every value has the same 80 bits and every written text is
+// the same.
 //
 // Input: byte 0 picks
 //   bit 0:    the encoding: one byte per code unit, or little-endian pairs
@@ -84,19 +85,25 @@ char16_t ExpectedSeparator(const std::string& bytes) {
     std::abort();
 }
 
-// The parse against the reference: both fail, or both give the same bits.
-void CheckParse(const std::u16string& text, const kx::TFormatSettings& format, const kx::Extended* value) {
+// The parse against the reference: both fail with the same message, or both
+// give the same bits. failure is the core's message when it failed.
+void CheckParse(const std::u16string& text, const kx::TFormatSettings& format, const kx::Extended* value,
+                const std::u16string& failure = {}) {
     long double reference;
     bool referenceParses = true;
+    std::u16string referenceFailure;
     try {
         reference = kx::x87::StrToFloat(text, format);
-    } catch (const kx::EConvertError&) {
+    } catch (const kx::EConvertError& e) {
         referenceParses = false;
+        referenceFailure = e.Message();
     }
     if (!value || !referenceParses) {
         if (value || referenceParses)
             Differ("parse of \"" + Narrow(text) + "\"", value ? Hex(*value) : "failure",
                    referenceParses ? Hex(kx::Extended::FromLongDouble(reference)) : "failure");
+        if (failure != referenceFailure)
+            Differ("failure message of \"" + Narrow(text) + "\"", Narrow(failure), Narrow(referenceFailure));
         return;
     }
     const kx::Extended want = kx::Extended::FromLongDouble(reference);
@@ -109,7 +116,8 @@ void CheckFormat(kx::Extended value, const kx::TFormatSettings& format, const st
     if (written != want) Differ("format of " + Hex(value), Narrow(written), Narrow(want));
 }
 #else
-void CheckParse(const std::u16string&, const kx::TFormatSettings&, const kx::Extended*) {}
+void CheckParse(const std::u16string&, const kx::TFormatSettings&, const kx::Extended*,
+                const std::u16string& = {}) {}
 void CheckFormat(kx::Extended, const kx::TFormatSettings&, const std::u16string&) {}
 #endif
 
@@ -166,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const kx::EConvertError& e) {
         if (!SameEnvironment(before, Environment())) std::abort();
         if (e.Message() != u"'" + text + u"' is not a valid floating point value") std::abort();
-        CheckParse(text, format, nullptr);
+        CheckParse(text, format, nullptr, e.Message());
         return 0;
     }
     if (!SameEnvironment(before, Environment())) std::abort();
