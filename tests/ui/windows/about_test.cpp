@@ -1,6 +1,7 @@
 // The About box.
 #include <QApplication>
 #include <QColor>
+#include <QFrame>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -15,19 +16,71 @@ namespace {
 
 using AboutBoxTest = UiTest;
 
+// The box as drawn: a 298 x 218 client area holding a sunken panel and the
+// OK button below it; the picture and the four labels sit in the panel.
 TEST_F(AboutBoxTest, Layout) {
     TAboutBox about;
     EXPECT_EQ(about.windowTitle(), "About");
-    EXPECT_EQ(about.size(), QSize(298, 218));
+    EXPECT_EQ(about.size(), QSize(298, 218));  // the client area; the frame is the window manager's
     EXPECT_EQ(about.minimumSize(), about.maximumSize()) << "fixed frame";
     EXPECT_FALSE(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(about.ProductName->text(), "Kestrix Calculations");
-    EXPECT_EQ(about.Version->text(), "Version 0.1");
+    EXPECT_EQ(about.Panel1->frameShadow(), QFrame::Sunken);
+
+    // Left, top, width and height within the parent.
+    const struct {
+        QWidget* widget;
+        QWidget* parent;
+        QRect place;
+    } places[] = {
+        {about.Panel1, &about, {8, 8, 281, 161}},
+        {about.ProgramIcon, about.Panel1, {8, 8, 65, 57}},
+        {about.OKButton, &about, {120, 178, 65, 33}},
+    };
+    for (const auto& p : places) {
+        EXPECT_EQ(p.widget->parentWidget(), p.parent) << p.widget->objectName().toStdString();
+        EXPECT_EQ(p.widget->geometry(), p.place) << p.widget->objectName().toStdString();
+    }
+    // Labels size themselves to their text: their left and top are fixed.
+    const struct {
+        QLabel* label;
+        QPoint at;
+        QString text;
+    } labels[] = {
+        {about.ProductName, {88, 16}, "Kestrix Calculations"},
+        {about.Version, {88, 40}, "Version 0.1"},
+        {about.Copyright, {8, 80}, {}},  // any copyright line
+        {about.Comments, {8, 104}, "Comments"},
+    };
+    auto checkLabels = [&](const char* when) {
+        for (const auto& l : labels) {
+            EXPECT_EQ(l.label->parentWidget(), about.Panel1) << l.label->objectName().toStdString();
+            EXPECT_EQ(l.label->pos(), l.at) << l.label->objectName().toStdString() << ' ' << when;
+            if (!l.text.isNull()) {
+                EXPECT_EQ(l.label->text(), l.text);
+            }
+        }
+    };
+    checkLabels("as built");
+    EXPECT_EQ(about.Comments->size(), QSize(49, 13)) << "the word-wrapped label as drawn";
     EXPECT_TRUE(about.Copyright->text().startsWith("Copyright"));
-    EXPECT_EQ(about.Comments->text(), "Comments");
-    EXPECT_EQ(about.OKButton->geometry(), QRect(120, 178, 65, 33));
-    EXPECT_EQ(about.Panel1->geometry(), QRect(8, 8, 281, 161));
     EXPECT_TRUE(about.OKButton->isDefault());
+    EXPECT_EQ(about.OKButton->text(), "OK");
+    // Only the button takes the focus.
+    for (const QWidget* w : about.findChildren<QWidget*>()) {
+        if (w != about.OKButton) {
+            EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->objectName().toStdString();
+        }
+    }
+
+    ShowModalAnd(about, [&](kx::Form&) {
+        checkLabels("when shown");
+        // The word-wrapped label keeps its width of 49 (wider only for a
+        // word that needs it) and its height of one line or more.
+        EXPECT_GE(about.Comments->width(), 49);
+        EXPECT_GE(about.Comments->height(), 13);
+        EXPECT_TRUE(about.Comments->wordWrap());
+        return kx::mrOk;
+    });
 }
 
 // Black on the usual light button face; where the theme's face is dark the
