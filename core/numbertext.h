@@ -39,14 +39,14 @@ char16_t DecimalSeparatorFromLocale(const char* decimalPointUtf8);
 // Parses text; throws EConvertError.
 //   "  12 " -> 12      "1e" -> 1      "-." -> -0      "1e0500" -> 10^500
 //   "1e4933", "1e5000", "1 e5", "\t12", "" -> EConvertError
-//   With "," as separator: "1,5" -> 1.5 and "1.5" -> EConvertError.
+//   With "," as separator: "1,5" -> 1.5   "1.5" -> EConvertError
 Extended StrToFloat(std::u16string_view text, const TFormatSettings& format);
 
 // General format with 15 significant digits. Never throws.
 //   1000 -> "1000"   0.0001 -> "0.0001"   0.00001 -> "1E-5"   1e15 -> "1E15"
 //   123456789012344.5 -> "123456789012345" (a half at the 15th digit goes up)
-//   999999999999999.5 -> "1E15"   -1.524 -> "-1.524"   below the smallest
-//   normal extended -> "0"   infinity -> "INF"
+//   999999999999999.5 -> "1E15"   -1.524 -> "-1.524"
+//   below the smallest normal extended -> "0"   infinity -> "INF"
 std::u16string FloatToStr(Extended value, const TFormatSettings& format);
 
 // The eighteen digits behind FloatToStr, for a positive normal magnitude:

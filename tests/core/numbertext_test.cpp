@@ -5,17 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cctype>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/conversions.h"
+#include "tests/support/test_data.h"
 #include "tests/support/text.h"
 
 namespace kx {
@@ -190,32 +196,350 @@ INSTANTIATE_TEST_SUITE_P(
                    u"25\u066B4"}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
-// The examples written in numbertext.h, so that the comments cannot go stale;
-// the values in hex are derived in the tables above.
+// ------------------------------------------------ the examples in numbertext.h
+
+// The examples in numbertext.h's comments, read from the header itself and
+// run, so that a comment cannot go stale. An example line is a comment line
+// indented by three spaces or more in a function's comment; it holds
+// examples `inputs -> result`, each maybe followed by a note in brackets,
+// and may begin with `With "," as separator:`. The inputs are quoted texts
+// separated by commas, or one written value.
+
+// A quoted text (its escapes undone) or a form written without quotes.
+struct Form {
+    std::string text;
+    bool quoted = false;
+};
+
+struct HeaderExample {
+    std::string function;  // the one the comment stands over
+    std::string written;   // where in the header, and the line, for messages
+    char16_t separator;
+    std::vector<Form> inputs;
+    Form result;
+};
+
+struct HeaderExamples {
+    std::vector<HeaderExample> examples;
+    std::vector<std::string> unreadable;  // lines that look like examples but are not
+};
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+// A C string literal at the start of s, with \t, \", \\ undone; s is left
+// after it. Nothing when s does not start with a whole, known literal.
+std::optional<std::string> TakeQuoted(std::string_view& s) {
+    if (s.empty() || s.front() != '"') return std::nullopt;
+    std::string text;
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        if (s[i] == '"') {
+            s.remove_prefix(i + 1);
+            return text;
+        }
+        if (s[i] != '\\') {
+            text += s[i];
+            continue;
+        }
+        if (++i == s.size()) return std::nullopt;
+        switch (s[i]) {
+            case 't': text += '\t'; break;
+            case '"': text += '"'; break;
+            case '\\': text += '\\'; break;
+            default: return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// The examples on one line's text after "//"; false when some of it is not
+// an example.
+bool ReadExampleLine(std::string_view s, HeaderExample pattern, std::vector<HeaderExample>& out) {
+    s = Trim(s);
+    if (s.starts_with("With ")) {
+        s.remove_prefix(5);
+        const std::optional<std::string> separator = TakeQuoted(s);
+        if (!separator || separator->size() != 1 || !s.starts_with(" as separator:")) return false;
+        pattern.separator = static_cast<char16_t>(static_cast<unsigned char>((*separator)[0]));
+        s.remove_prefix(std::string_view(" as separator:").size());
+    }
+    for (s = Trim(s); !s.empty(); s = Trim(s)) {
+        HeaderExample e = pattern;
+        // The inputs: up to the arrow outside quotes.
+        std::size_t arrow = 0;
+        for (bool inQuotes = false; arrow < s.size() && (inQuotes || !s.substr(arrow).starts_with("->")); ++arrow) {
+            if (s[arrow] == '\\' && inQuotes) ++arrow;
+            else if (s[arrow] == '"') inQuotes = !inQuotes;
+        }
+        if (arrow >= s.size()) return false;
+        std::string_view inputs = Trim(s.substr(0, arrow));
+        s = Trim(s.substr(arrow + 2));
+        if (inputs.starts_with('"')) {
+            for (;;) {
+                const std::optional<std::string> text = TakeQuoted(inputs);
+                if (!text) return false;
+                e.inputs.push_back({*text, true});
+                inputs = Trim(inputs);
+                if (inputs.empty()) break;
+                if (!inputs.starts_with(',')) return false;
+                inputs = Trim(inputs.substr(1));
+            }
+        } else {
+            if (inputs.empty() || inputs.find('"') != std::string_view::npos) return false;
+            e.inputs.push_back({std::string(inputs), false});
+        }
+        // The result: a quoted text, a {...} pair or one word.
+        if (s.starts_with('"')) {
+            const std::optional<std::string> text = TakeQuoted(s);
+            if (!text) return false;
+            e.result = {*text, true};
+        } else {
+            const std::size_t end = s.starts_with('{') ? s.find('}') + 1 : std::min(s.find(' '), s.size());
+            if (end == 0 || end > s.size()) return false;
+            e.result = {std::string(s.substr(0, end)), false};
+            s.remove_prefix(end);
+        }
+        s = Trim(s);
+        if (s.starts_with('(')) {  // a note
+            const std::size_t close = s.find(')');
+            if (close == std::string_view::npos) return false;
+            s.remove_prefix(close + 1);
+        }
+        out.push_back(std::move(e));
+    }
+    return true;
+}
+
+// The function a comment stands over: the first name followed by "(" in the
+// code lines up to the next comment.
+std::string FunctionAfter(const std::vector<std::string_view>& lines, std::size_t from) {
+    for (std::size_t i = from; i < lines.size() && !Trim(lines[i]).starts_with("//"); ++i) {
+        const std::string_view code = lines[i];
+        const std::size_t paren = code.find('(');
+        if (paren == std::string_view::npos) continue;
+        std::size_t begin = paren;
+        while (begin > 0 && (std::isalnum(static_cast<unsigned char>(code[begin - 1])) || code[begin - 1] == '_'))
+            --begin;
+        if (begin < paren) return std::string(code.substr(begin, paren - begin));
+    }
+    return {};
+}
+
+HeaderExamples ReadHeaderExamples(std::string_view header) {
+    std::vector<std::string_view> lines;
+    while (!header.empty()) {
+        const std::size_t end = std::min(header.find('\n'), header.size());
+        std::string_view line = header.substr(0, end);
+        if (line.ends_with('\r')) line.remove_suffix(1);  // a checkout with CRLF line ends
+        lines.push_back(line);
+        header.remove_prefix(std::min(end + 1, header.size()));
+    }
+    HeaderExamples found;
+    for (std::size_t i = 0; i < lines.size();) {
+        if (!Trim(lines[i]).starts_with("//")) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < lines.size() && Trim(lines[end]).starts_with("//")) ++end;
+        const std::string function = FunctionAfter(lines, end);
+        for (; i < end; ++i) {
+            std::string_view text = Trim(lines[i]).substr(2);
+            const bool example = text.starts_with("   ") && !Trim(text).empty();
+            const std::string where = "numbertext.h:" + std::to_string(i + 1) + ": " + std::string(lines[i]);
+            if (!example) {
+                // An arrow in a function's prose is an example that lost its indent.
+                if (!function.empty() && text.find("->") != std::string_view::npos)
+                    found.unreadable.push_back(where + " (an example not indented as one)");
+                continue;
+            }
+            const HeaderExample pattern{function, where, u'.', {}, {}};
+            if (function.empty() || !ReadExampleLine(text, pattern, found.examples)) found.unreadable.push_back(where);
+        }
+    }
+    return found;
+}
+
+// A decimal that binary holds exactly ([-]digits[.digits][e digits], below
+// 2^53 units of its last binary place), read by whole-number arithmetic:
+// digits / 10^a = (digits / 5^a) / 2^a.
+std::optional<Extended> ExactDecimal(std::string_view s) {
+    const bool negative = s.starts_with('-');
+    if (negative) s.remove_prefix(1);
+    std::uint64_t digits = 0;
+    int count = 0, fraction = 0, exponent = 0;
+    bool point = false;
+    std::size_t i = 0;
+    for (; i < s.size() && s[i] != 'e'; ++i) {
+        if (s[i] == '.' && !point) {
+            point = true;
+        } else if (s[i] >= '0' && s[i] <= '9' && ++count <= 18) {
+            digits = digits * 10 + static_cast<std::uint64_t>(s[i] - '0');
+            fraction += point;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0) return std::nullopt;
+    if (i < s.size()) {
+        const std::string_view e = s.substr(i + 1);
+        const auto [end, error] = std::from_chars(e.data(), e.data() + e.size(), exponent);
+        if (e.empty() || error != std::errc() || end != e.data() + e.size() || exponent < 0 || exponent > 18)
+            return std::nullopt;
+    }
+    const std::uint64_t limit = std::uint64_t{1} << 53;
+    int scale = exponent - fraction;  // value = digits * 10^scale
+    for (; scale > 0; --scale) {
+        if (digits >= limit) return std::nullopt;
+        digits *= 10;
+    }
+    int halvings = 0;
+    for (; scale < 0; ++scale, ++halvings) {
+        if (digits % 5 != 0) return std::nullopt;
+        digits /= 5;
+    }
+    if (digits >= limit) return std::nullopt;
+    const Extended value = std::ldexp(static_cast<double>(digits), -halvings);
+    return negative ? -value : value;
+}
+
+// The values the header writes in words, or as decimals that binary cannot
+// hold: the extended nearest, derived as in the parse table; a range, by its
+// ends and a value inside.
+std::vector<Extended> WrittenValues(std::string_view form) {
+    const bool negative = form.starts_with('-');
+    if (negative) form.remove_prefix(1);
+    const struct {
+        std::string_view form;
+        std::vector<Extended> values;
+    } table[] = {
+        // 10^500 = 1.95078 * 2^1660, 0x3fff + 1660 = 0x467b; 1.95078 * 2^63 = 0xf9b2ff649b8695d7.71a.. rounds down
+        {"10^500", {Extended::FromBits(0x467b, 0xf9b2ff649b8695d7u)}},
+        // 1e-4 = 1.6384 * 2^-14, 0x3fff - 14 = 0x3ff1; 1.6384 * 2^63 = 0xd1b71758e219652b.d3c.. rounds up
+        {"0.0001", {Extended::FromBits(0x3ff1, 0xd1b71758e219652cu)}},
+        // 1e-5 = 1.31072 * 2^-17, 0x3fff - 17 = 0x3fee; 1.31072 * 2^63 = 0xa7c5ac471b478423.0fc.. rounds down
+        {"0.00001", {Extended::FromBits(0x3fee, 0xa7c5ac471b478423u)}},
+        // 1.524 = 1.524 * 2^0, 0x3fff + 0 = 0x3fff; 1.524 * 2^63 = 0xc3126e978d4fdf3b.645.. rounds down
+        {"1.524", {Extended::FromBits(0x3fff, 0xc3126e978d4fdf3bu)}},
+        // 25.4 = 1.5875 * 2^4, 0x3fff + 4 = 0x4003; 1.5875 * 2^63 = 0xcb33333333333333.333.. rounds down
+        {"the extended nearest 25.4", {Extended::FromBits(0x4003, 0xcb33333333333333u)}},
+        // exponent field 0, units of 2^-16445: the largest (2^63 - 1 units),
+        // 2^-16387 (2^58 units) and the smallest (1 unit) subnormal
+        {"below the smallest normal extended",
+         {Extended::FromBits(0x0000, 0x7fffffffffffffffu), Extended::FromBits(0x0000, 0x0400000000000000u),
+          Extended::FromBits(0x0000, 0x0000000000000001u)}},
+        {"infinity", {Extended::Infinity()}},
+    };
+    std::vector<Extended> values;
+    for (const auto& row : table)
+        if (row.form == form) values = row.values;
+    if (values.empty())
+        if (const std::optional<Extended> exact = ExactDecimal(form)) values = {*exact};
+    if (negative)
+        for (Extended& v : values) v = -v;
+    return values;
+}
+
+// "{D, E}", D in decimal or with 0x in hex.
+std::optional<std::pair<std::uint64_t, int>> Pair(const Form& form) {
+    std::string_view s = form.text;
+    if (form.quoted || !s.starts_with('{') || !s.ends_with('}')) return std::nullopt;
+    s = s.substr(1, s.size() - 2);
+    const std::size_t comma = s.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    std::string_view first = Trim(s.substr(0, comma)), second = Trim(s.substr(comma + 1));
+    int base = 10;
+    if (first.starts_with("0x")) {
+        first.remove_prefix(2);
+        base = 16;
+    }
+    std::pair<std::uint64_t, int> pair;
+    const auto a = std::from_chars(first.data(), first.data() + first.size(), pair.first, base);
+    const auto b = std::from_chars(second.data(), second.data() + second.size(), pair.second);
+    if (first.empty() || a.ec != std::errc() || a.ptr != first.data() + first.size() || second.empty() ||
+        b.ec != std::errc() || b.ptr != second.data() + second.size())
+        return std::nullopt;
+    return pair;
+}
+
+// Runs one example; false when its forms are not ones the test reads.
+bool RunHeaderExample(const HeaderExample& e) {
+    const TFormatSettings format = WithSeparator(e.separator);
+    const auto oneValueInput = [&]() -> std::vector<Extended> {
+        return e.inputs.size() == 1 && !e.inputs[0].quoted ? WrittenValues(e.inputs[0].text) : std::vector<Extended>{};
+    };
+    if (e.function == "StrToFloat") {
+        for (const Form& input : e.inputs)
+            if (!input.quoted) return false;
+        if (!e.result.quoted && e.result.text == "EConvertError") {
+            for (const Form& input : e.inputs) EXPECT_THROW(StrToFloat(Widen(input.text), format), EConvertError);
+            return true;
+        }
+        const std::vector<Extended> want = e.result.quoted ? std::vector<Extended>{} : WrittenValues(e.result.text);
+        if (want.size() != 1) return false;
+        for (const Form& input : e.inputs) {
+            try {
+                const Extended got = StrToFloat(Widen(input.text), format);
+                EXPECT_TRUE(SameBits(got, want[0])) << "got " << Hex(got) << ", want " << Hex(want[0]);
+            } catch (const EConvertError& failure) {
+                ADD_FAILURE() << Narrow(failure.Message());
+            }
+        }
+        return true;
+    }
+    if (e.function == "FloatToStr") {
+        const std::vector<Extended> values = oneValueInput();
+        if (values.empty() || !e.result.quoted) return false;
+        for (const Extended v : values) EXPECT_EQ(Narrow(FloatToStr(v, format)), e.result.text) << Hex(v);
+        return true;
+    }
+    if (e.function == "DecimalDigits") {
+        const std::vector<Extended> values = oneValueInput();
+        const auto want = Pair(e.result);
+        if (values.empty() || !want) return false;
+        for (const Extended v : values) {
+            const EighteenDigits got = DecimalDigits(v);
+            EXPECT_EQ(got.Digits, want->first) << Hex(v);
+            EXPECT_EQ(got.Exponent, want->second) << Hex(v);
+        }
+        return true;
+    }
+    if (e.function == "PowerOfTenBelow") {
+        const std::string_view power = e.inputs.size() == 1 && !e.inputs[0].quoted ? e.inputs[0].text : "";
+        int n = 0;
+        const auto read = power.starts_with("10^")
+                              ? std::from_chars(power.data() + 3, power.data() + power.size(), n)
+                              : std::from_chars_result{power.data(), std::errc::invalid_argument};
+        const auto want = Pair(e.result);
+        if (read.ec != std::errc() || read.ptr != power.data() + power.size() || !want) return false;
+        const PowerOfTenBits got = PowerOfTenBelow(n);
+        EXPECT_EQ(got.Significand, want->first) << std::hex << got.Significand;
+        EXPECT_EQ(got.Exponent, want->second);
+        return true;
+    }
+    return false;
+}
+
 TEST(NumberText, HeaderExamplesHold) {
-    const TFormatSettings dot = WithSeparator(u'.'), comma = WithSeparator(u',');
-    EXPECT_EQ(StrToFloat(u"  12 ", dot), 12.0);
-    EXPECT_EQ(StrToFloat(u"1e", dot), 1.0);
-    EXPECT_TRUE(SameBits(StrToFloat(u"-.", dot), -0.0));
-    EXPECT_EQ(StrToFloat(u"1e0500", dot), Extended::FromBits(0x467b, 0xf9b2ff649b8695d7u));
-    for (const char16_t* bad : {u"1e4933", u"1e5000", u"1 e5", u"\t12", u""})
-        EXPECT_THROW(StrToFloat(bad, dot), EConvertError) << Narrow(bad);
-    EXPECT_EQ(StrToFloat(u"1,5", comma), 1.5);
-    EXPECT_THROW(StrToFloat(u"1.5", comma), EConvertError);
-
-    EXPECT_EQ(FloatToStr(1000.0, dot), u"1000");
-    EXPECT_EQ(FloatToStr(Extended::FromBits(0x3ff1, 0xd1b71758e219652cu), dot), u"0.0001");
-    EXPECT_EQ(FloatToStr(Extended::FromBits(0x3fee, 0xa7c5ac471b478423u), dot), u"1E-5");
-    EXPECT_EQ(FloatToStr(1e15, dot), u"1E15");
-    EXPECT_EQ(FloatToStr(123456789012344.5, dot), u"123456789012345");
-    EXPECT_EQ(FloatToStr(999999999999999.5, dot), u"1E15");
-    EXPECT_EQ(FloatToStr(-Extended::FromBits(0x3fff, 0xc3126e978d4fdf3bu), dot), u"-1.524");
-    EXPECT_EQ(FloatToStr(Extended::FromBits(0x0000, 0x0400000000000000u), dot), u"0");
-    EXPECT_EQ(FloatToStr(Extended::Infinity(), dot), u"INF");
-
-    const EighteenDigits d = DecimalDigits(Extended::FromBits(0x4003, 0xcb33333333333333u));
-    EXPECT_EQ(d.Digits, 254000000000000000u);
-    EXPECT_EQ(d.Exponent, 2);
+    const std::string_view header = TestData("numbertext.h");
+    ASSERT_FALSE(header.empty()) << "numbertext.h is not compiled in";
+    const HeaderExamples found = ReadHeaderExamples(header);
+    for (const std::string& line : found.unreadable) ADD_FAILURE() << "not an example the test reads: " << line;
+    std::map<std::string, int> run;
+    for (const HeaderExample& e : found.examples) {
+        SCOPED_TRACE(e.written);
+        if (RunHeaderExample(e))
+            ++run[e.function];
+        else
+            ADD_FAILURE() << "an example of " << (e.function.empty() ? "no function" : e.function)
+                          << " with forms the test does not read";
+    }
+    // A header whose examples the reading misses would check nothing.
+    for (const char* function : {"StrToFloat", "FloatToStr", "DecimalDigits", "PowerOfTenBelow"})
+        EXPECT_GT(run[function], 0) << "no example of " << function << " read from numbertext.h";
 }
 
 // ------------------------------------------------------------ the separator
