@@ -2,20 +2,26 @@
 is busy give one report, which Enter closes, leaving none. The program is
 busy because it is stopped (SIGSTOP) while xdotool types into its full input
 box; once it goes on (SIGCONT) it finds every key waiting at once, as on a
-slow machine.
+slow machine. The Enter that closes the report comes after all of them, so
+whatever they caused has happened by the time it is handled.
 
     python3 tests/x11/report_test.py DRIVER      (run by wm.sh inside xvfb-run)
 """
 import os
 import signal
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from wm_test import LINEAR, Program, holds, run_tests, wait_for, xdotool, xwindow  # noqa: E402
+from wm_test import LINEAR, Program, run_tests, wait_for, xdotool, xwindow  # noqa: E402
 
 LIMIT = 65536  # the longest text an input box takes
 REPORT = b"kx_xdriver"  # the report's caption: the program file's name
+
+
+def stopped(pid):
+    """Whether the process is stopped by a signal (state T in /proc)."""
+    with open(f"/proc/{pid}/stat") as stat:
+        return stat.read().rsplit(")", 1)[1].split()[0] == "T"
 
 
 def test_keys_piled_up_while_busy_give_one_report(driver):
@@ -28,34 +34,36 @@ def test_keys_piled_up_while_busy_give_one_report(driver):
 
     os.kill(program.proc.pid, signal.SIGSTOP)
     try:
+        wait_for("the program stopped", lambda: stopped(program.proc.pid))
         # Digits the full box refuses, and a Backspace among them that would
-        # change the text if it got through behind the report.
+        # change the text if it got through behind the report. xdotool ends
+        # once the X server has taken its keys, so all wait for the program.
         xdotool("type", "--delay", "2", "7" * 60)
         xdotool("key", "--delay", "2", "BackSpace")
         xdotool("type", "--delay", "2", "7" * 60)
-        time.sleep(0.2)
     finally:
         os.kill(program.proc.pid, signal.SIGCONT)
 
     wait_for("a report", lambda: program.state()["modal"] == "FailureBox")
-    assert holds(lambda: program.ask("reports") == "1", seconds=1.5), \
-        f"{program.ask('reports')} reports shown"
-    reports = xwindow.viewable_windows(REPORT)
+    reports = wait_for("the report on the X server", lambda: xwindow.viewable_windows(REPORT))
     assert len(reports) == 1, f"{len(reports)} report windows on the X server"
-    assert program.ask("text LinInput") == full, "the text behind the report changed"
     wait_for("the report active", lambda: xwindow.active_window() == reports[0])
 
+    # Enter closes one report. A second one, from a key that piled up, would
+    # stay in the way of the linear window and its box.
     xdotool("key", "--clearmodifiers", "Return")
-    wait_for("the report closed", lambda: program.ask("reports") == "0")
-    assert holds(lambda: program.ask("reports") == "0" and not xwindow.viewable_window(REPORT)), \
-        "a report is left after Enter closed one"
-    wait_for("the linear window active again", lambda: xwindow.active_window() == linear)
+    wait_for("the report closed, the linear window active again",
+             lambda: xwindow.active_window() == linear and program.ask("reports") == "0")
+    program.wait_active_in_program("the linear window active in the program", modal=True)
     assert program.state()["focus"] == "LinInput", program.state()
-    assert program.ask("text LinInput") == full
+    assert program.ask("text LinInput") == full, "a key that piled up got into the box"
 
-    # The box takes keys again.
+    # The box takes keys again: a key handled after everything before it,
+    # with no report shown meanwhile.
     xdotool("key", "--clearmodifiers", "BackSpace")
     wait_for("the Backspace in the box", lambda: len(program.ask("text LinInput")) == LIMIT - 1)
+    assert program.ask("reports") == "0", "a report is left after Enter closed one"
+    wait_for("no report window on the X server", lambda: not xwindow.viewable_window(REPORT))
     program.close(linear, LINEAR)
     program.end()
 

@@ -19,7 +19,9 @@ STATIC = b"Static Power Factor"
 SOFT = b"Soft Starter Selection"
 
 
-def wait_for(what, check, timeout=10.0):
+def wait_for(what, check, timeout=xwindow.ANSWER_TIMEOUT):
+    """Polls check until it gives a true value and returns that; the timeout
+    is only how long a failing test takes to say so."""
     end = time.monotonic() + timeout
     while True:
         value = check()
@@ -28,17 +30,6 @@ def wait_for(what, check, timeout=10.0):
         if time.monotonic() > end:
             raise AssertionError(f"timed out waiting for {what}")
         time.sleep(0.02)
-
-
-def holds(check, seconds=0.6):
-    """True if check stays true for a short while (what a window manager does
-    after a click arrives a little later)."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if not check():
-            return False
-        time.sleep(0.02)
-    return True
 
 
 def xdotool(*args):
@@ -69,7 +60,7 @@ class Program:
                 return
             focus = self.state()["focus"]
             xdotool("key", "--clearmodifiers", "Tab")
-            wait_for("the focus to move", lambda: self.state()["focus"] != focus, timeout=2)
+            wait_for("the focus to move", lambda: self.state()["focus"] != focus)
         raise AssertionError(f"Tab never reached {control}: {self.state()}")
 
     def open(self, keys, title):
@@ -77,21 +68,47 @@ class Program:
         xdotool("key", "--clearmodifiers", *keys)
         window = wait_for(title.decode(), lambda: xwindow.viewable_window(title))
         wait_for(f"{title.decode()} active", lambda: xwindow.active_window() == window)
+        self.wait_active_in_program(f"{title.decode()} active in the program", modal=True)
         return window
 
     def close(self, window, title):
         xdotool("key", "--clearmodifiers", "alt+F4")
         wait_for(f"{title.decode()} closed", lambda: not xwindow.viewable_window(title))
         wait_for("the main window active again", lambda: xwindow.active_window() == self.main)
+        self.wait_active_in_program("the main window active again in the program", modal=False)
+
+    def wait_active_in_program(self, what, modal):
+        """The program has taken the activation the window manager gave: Qt's
+        active window is the modal one shown (modal) or, with none shown, a
+        window of the program. Focus read before that would be stale."""
+        def taken():
+            state = self.state()
+            if modal:
+                return state["modal"] != "-" and state["active"] == state["modal"]
+            return state["modal"] == "-" and state["active"] != "-"
+        wait_for(what, taken)
 
     def end(self):
         xwindow.close(self.main)
         try:
-            status = self.proc.wait(timeout=10)
+            status = self.proc.wait(timeout=xwindow.ANSWER_TIMEOUT)
         except subprocess.TimeoutExpired:
             self.proc.kill()
             raise AssertionError("the program did not end when its main window was closed")
         assert status == 0, f"exit code {status}"
+
+
+def settle(program):
+    """Returns once an input sent before has had every effect it can have on
+    the window manager and the program: the manager has handled it, and the
+    focus changes its own requests caused (they come back to it as events);
+    the program has handled what it was sent and acted on it; the manager
+    has handled what the program asked, and the focus changes that caused."""
+    xwindow.window_manager_round_trip()
+    xwindow.window_manager_round_trip()
+    xwindow.program_round_trip(program.main)
+    xwindow.window_manager_round_trip()
+    xwindow.window_manager_round_trip()
 
 
 def screen_size():
@@ -111,7 +128,7 @@ def assert_centred(window, area, what):
     again once the window manager has framed it, which may come a moment
     after the window is active."""
     try:
-        wait_for(what, lambda: centred(xwindow.frame_rect(window), area)[0], timeout=3)
+        wait_for(what, lambda: centred(xwindow.frame_rect(window), area)[0])
     except AssertionError:
         rect = xwindow.frame_rect(window)
         raise AssertionError(f"{what}: outer frame at {rect[:2]} size {rect[2:]}, "
@@ -141,13 +158,10 @@ def test_modal_window_stays_above_and_keeps_activation(driver):
     point = (mx + 10, my + mh // 2) if lx > mx + 20 else (mx + mw - 10, my + mh // 2)
     assert not (lx <= point[0] < lx + lw and ly <= point[1] < ly + lh)
     xdotool("mousemove", str(point[0]), str(point[1]), "click", "1")
-
-    def linear_on_top_and_active():
-        order = xwindow.stacking()
-        return xwindow.active_window() == linear and order.index(linear) > order.index(program.main)
-
-    assert holds(linear_on_top_and_active), \
-        f"after a click on the main window: active {hex(xwindow.active_window())}, stacking {xwindow.stacking()}"
+    settle(program)
+    order = xwindow.stacking()
+    assert xwindow.active_window() == linear and order.index(linear) > order.index(program.main), \
+        f"after a click on the main window: active {hex(xwindow.active_window())}, stacking {order}"
     # Typed keys still reach the tool window.
     program.tab_to("LinInput")
     before = program.ask("text LinInput")
@@ -155,8 +169,10 @@ def test_modal_window_stays_above_and_keeps_activation(driver):
     wait_for("the typed key in the input box", lambda: program.ask("text LinInput") == before + "7")
     # The window manager's close button on the blocked main window does nothing.
     xwindow.close(program.main)
-    assert holds(lambda: xwindow.viewable_window(MAIN) and program.proc.poll() is None), \
+    settle(program)
+    assert xwindow.viewable_window(MAIN) and program.proc.poll() is None, \
         "a close request on the blocked main window ended the program"
+    assert program.state()["modal"] == "LinConvert", program.state()
     program.close(linear, LINEAR)
     program.end()
 

@@ -2,13 +2,18 @@
 manager's close button would (WM_DELETE_WINDOW). Xvfb has no window manager,
 so the smoke test and the start-up benchmark do it themselves. Under a window
 manager it also reads what the manager decided: stacking order, the active
-window, each window's outer frame, and whether the program sent a position.
+window, each window's outer frame, and whether the program sent a position;
+and it waits, by a round trip, until the manager or a program has handled
+every event sent to it before.
 
     python3 tests/x11/xwindow.py find TITLE     prints the viewable window's id, or nothing
     python3 tests/x11/xwindow.py close ID
 """
 import ctypes
+import itertools
+import select
 import sys
+import time
 
 c_ulong, c_int, c_long, c_void_p = ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p
 x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
@@ -26,8 +31,13 @@ class XClientMessageEvent(ctypes.Structure):
     _fields_ = [("type", c_int), ("serial", c_ulong), ("send_event", c_int), ("display", c_void_p),
                 ("window", c_ulong), ("message_type", c_ulong), ("format", c_int), ("l", c_long * 5)]
 
+class XPropertyEvent(ctypes.Structure):
+    _fields_ = [("type", c_int), ("serial", c_ulong), ("send_event", c_int), ("display", c_void_p),
+                ("window", c_ulong), ("atom", c_ulong), ("time", c_ulong), ("state", c_int)]
+
 class XEvent(ctypes.Union):
-    _fields_ = [("xclient", XClientMessageEvent), ("pad", c_long * 24)]
+    _fields_ = [("type", c_int), ("xclient", XClientMessageEvent), ("xproperty", XPropertyEvent),
+                ("pad", c_long * 24)]
 
 x11.XOpenDisplay.restype = c_void_p
 x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -47,6 +57,14 @@ x11.XInternAtom.argtypes = [c_void_p, ctypes.c_char_p, c_int]
 x11.XSendEvent.argtypes = [c_void_p, c_ulong, c_int, c_long, ctypes.POINTER(XEvent)]
 x11.XFlush.argtypes = [c_void_p]
 x11.XSync.argtypes = [c_void_p, c_int]
+x11.XCreateSimpleWindow.restype = c_ulong
+x11.XCreateSimpleWindow.argtypes = [c_void_p, c_ulong, c_int, c_int, ctypes.c_uint, ctypes.c_uint, ctypes.c_uint,
+                                    c_ulong, c_ulong]
+x11.XSelectInput.argtypes = [c_void_p, c_ulong, c_long]
+x11.XDeleteProperty.argtypes = [c_void_p, c_ulong, c_ulong]
+x11.XPending.argtypes = [c_void_p]
+x11.XNextEvent.argtypes = [c_void_p, ctypes.POINTER(XEvent)]
+x11.XConnectionNumber.argtypes = [c_void_p]
 # A window that vanishes between listing and asking must not end the script.
 ERROR_HANDLER = ctypes.CFUNCTYPE(c_int, c_void_p, c_void_p)
 ignore_errors = ERROR_HANDLER(lambda d, e: 0)
@@ -153,6 +171,110 @@ def viewable_windows(title):
 def viewable_window(title):
     found = viewable_windows(title)
     return found[0] if found else None
+
+# Event types and masks of the core protocol.
+PROPERTY_NOTIFY, CLIENT_MESSAGE = 28, 33
+STRUCTURE_NOTIFY_MASK, SUBSTRUCTURE_NOTIFY_MASK, SUBSTRUCTURE_REDIRECT_MASK = 1 << 17, 1 << 19, 1 << 20
+PROPERTY_CHANGE_MASK = 1 << 22
+PROPERTY_NEW_VALUE = 0
+
+# Only a test that fails waits this long for an answer.
+ANSWER_TIMEOUT = 30.0
+
+WM_PROTOCOLS = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+NET_WM_PING = x11.XInternAtom(display, b"_NET_WM_PING", 0)
+NET_FRAME_EXTENTS = x11.XInternAtom(display, b"_NET_FRAME_EXTENTS", 0)
+NET_REQUEST_FRAME_EXTENTS = x11.XInternAtom(display, b"_NET_REQUEST_FRAME_EXTENTS", 0)
+
+# A connection of its own for the answers, so that the one that reads
+# properties never holds events, and a window of our own, never mapped,
+# for the window manager to answer about.
+_listener = None
+_marker = None
+_stamps = itertools.count(1)
+
+
+def _listening():
+    global _listener, _marker
+    if _listener is None:
+        _listener = x11.XOpenDisplay(None)
+        if not _listener:
+            sys.exit("cannot open the X display")
+        _marker = x11.XCreateSimpleWindow(_listener, root, 0, 0, 1, 1, 0, 0, 0)
+        x11.XSelectInput(_listener, _marker, PROPERTY_CHANGE_MASK)
+        x11.XSync(_listener, 0)
+    return _listener
+
+
+def _drop_events():
+    x11.XSync(_listener, 0)
+    event = XEvent()
+    while x11.XPending(_listener):
+        x11.XNextEvent(_listener, ctypes.byref(event))
+
+
+def _wait_event(what, match):
+    end = time.monotonic() + ANSWER_TIMEOUT
+    event = XEvent()
+    while True:
+        while x11.XPending(_listener):
+            x11.XNextEvent(_listener, ctypes.byref(event))
+            if match(event):
+                return
+        left = end - time.monotonic()
+        if left <= 0:
+            raise AssertionError(f"no answer from {what} in {ANSWER_TIMEOUT:.0f} s")
+        select.select([x11.XConnectionNumber(_listener)], [], [], left)
+
+
+def _send(window, destination, mask, message_type, *values):
+    event = XEvent()
+    event.xclient.type = CLIENT_MESSAGE
+    event.xclient.window = window
+    event.xclient.message_type = message_type
+    event.xclient.format = 32
+    for i, value in enumerate(values):
+        event.xclient.l[i] = value
+    x11.XSendEvent(_listener, destination, 0, mask, ctypes.byref(event))
+    x11.XFlush(_listener)
+
+
+def window_manager_round_trip():
+    """Returns once the window manager has handled every event queued for it
+    before the call: it answers a frame-extents request, here for a window of
+    our own, in its turn after them."""
+    _listening()
+    x11.XDeleteProperty(_listener, _marker, NET_FRAME_EXTENTS)
+    _drop_events()
+    _send(_marker, root, SUBSTRUCTURE_NOTIFY_MASK | SUBSTRUCTURE_REDIRECT_MASK, NET_REQUEST_FRAME_EXTENTS)
+    _wait_event("the window manager",
+                lambda e: e.type == PROPERTY_NOTIFY and e.xproperty.window == _marker
+                and e.xproperty.atom == NET_FRAME_EXTENTS and e.xproperty.state == PROPERTY_NEW_VALUE)
+
+
+def program_round_trip(window):
+    """Returns once the program owning window has handled every event the X
+    server sent it before the call, and what it asked of the server on
+    handling them has reached the server. A program answers a ping
+    (_NET_WM_PING) as it reads it, but may act on the events read with it a
+    moment later, in the same turn of its event loop: the answer to a second
+    ping, read in a later turn, comes after that."""
+    _listening()
+    # The answer goes to the root window, where the window manager listens too.
+    x11.XSelectInput(_listener, root, STRUCTURE_NOTIFY_MASK | SUBSTRUCTURE_NOTIFY_MASK)
+    try:
+        for _ in range(2):
+            stamp = next(_stamps)
+            _drop_events()
+            _send(window, window, 0, WM_PROTOCOLS, NET_WM_PING, stamp, window)
+            _wait_event(f"the program owning window {hex(window)} to a ping",
+                        lambda e: e.type == CLIENT_MESSAGE and e.xclient.window == root
+                        and e.xclient.message_type == WM_PROTOCOLS and e.xclient.l[0] == NET_WM_PING
+                        and e.xclient.l[1] == stamp)
+    finally:
+        x11.XSelectInput(_listener, root, 0)
+        _drop_events()
+
 
 def close(window):
     event = XEvent()
