@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -339,6 +340,46 @@ INSTANTIATE_TEST_SUITE_P(
         SeparatorCase{"ScientificWithOneDigitHasNoComma", Extended::FromBits(0x3fee, 0xa7c5ac471b478423u), u',', u"1E-5"},
         SeparatorCase{"AHalfWithTheArabicSeparator", 0.5, u'\u066B', u"0\u066B5"}),
     [](const testing::TestParamInfo<SeparatorCase>& info) { return std::string(info.param.name); });
+
+// ------------------------------------------- eighteen digits below 10^18
+
+// 10^18 = 0xde0b6b3a76400000 * 2^(59 - 63): one unit of its exponent is 1/16,
+// so k units below it is exactly 10^18 - k/16, and the eighteen digits are
+// that value itself, rounded (the scale by 10^0 is no step). From k = 9 to
+// 15 it lies between 10^18 - 1 and 10^18 - 1/2, where the digits stay
+// 999999999999999999 with E = 18: the exponent is raised only for a value
+// that reaches 10^18 or rounds up to it.
+struct BelowPowerCase {
+    const char* name;
+    unsigned unitsBelow;
+    std::uint64_t digits;
+    int exponent;
+};
+
+class EighteenDigitsBelowAPower : public testing::TestWithParam<BelowPowerCase> {};
+
+TEST_P(EighteenDigitsBelowAPower, KeepTheExponentUnlessTheyRoundUpToIt) {
+    const BelowPowerCase& c = GetParam();
+    const Extended x = Extended::FromBits(0x403a, 0xde0b6b3a76400000u - c.unitsBelow);
+    const EighteenDigits d = DecimalDigits(x);
+    EXPECT_EQ(d.Digits, c.digits) << Hex(x);
+    EXPECT_EQ(d.Exponent, c.exponent) << Hex(x);
+    EXPECT_EQ(FloatToStr(x, WithSeparator(u'.')), u"1E18") << Hex(x);  // fifteen digits round up either way
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EighteenDigitsBelowAPower,
+    testing::Values(
+        // 10^18 - 1/16 rounds to 10^18, which is 10^17 with E one more.
+        BelowPowerCase{"OneUnitBelowRoundsUpToThePower", 1, 100000000000000000u, 19},
+        // 10^18 - 1/2: a tie, to the even 10^18.
+        BelowPowerCase{"HalfBelowIsATieToThePower", 8, 100000000000000000u, 19},
+        // 10^18 - 9/16 rounds down, below the power: E stays 18.
+        BelowPowerCase{"JustPastHalfBelowKeepsTheExponent", 9, 999999999999999999u, 18},
+        BelowPowerCase{"FifteenSixteenthsBelowKeepsTheExponent", 15, 999999999999999999u, 18},
+        // 10^18 - 3/2: a tie between ...998 and ...999, to the even ...998.
+        BelowPowerCase{"OneAndAHalfBelowIsATieToEven", 24, 999999999999999998u, 18}),
+    [](const testing::TestParamInfo<BelowPowerCase>& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------- long texts against the x87
 
