@@ -549,6 +549,8 @@ TEST(NumberText, SeparatorFromTheLocaleIsOneCodeUnitOrTheDot) {
     EXPECT_EQ(DecimalSeparatorFromLocale("."), u'.');
     EXPECT_EQ(DecimalSeparatorFromLocale("\xD9\xAB"), u'\u066B');      // Arabic decimal separator
     EXPECT_EQ(DecimalSeparatorFromLocale(""), u'.');                   // empty
+    const char emptyInZeros[] = {'\0', '\0', '\0'};  // nothing after it to make it look long
+    EXPECT_EQ(DecimalSeparatorFromLocale(emptyInZeros), u'.');
     EXPECT_EQ(DecimalSeparatorFromLocale(nullptr), u'.');
     EXPECT_EQ(DecimalSeparatorFromLocale(",,"), u'.');                 // two characters
     EXPECT_EQ(DecimalSeparatorFromLocale("\xF0\x9F\x98\x80"), u'.');  // needs two code units
