@@ -1,5 +1,6 @@
 // The number core: parse, format and one whole conversion, each beside the
-// x87 long double code it replaced (on processors that have it).
+// same work on the x87's long double (tests/support/x87_reference.h), on
+// processors that have it.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -74,8 +75,8 @@ BENCHMARK(BM_ConvertUnits_LongInput);
 
 #if KX_X87_LONG_DOUBLE
 
-// The same operations on the x87, saving and restoring the caller's
-// floating-point state around each, as the program did before.
+// The same operations on the x87, each setting the floating-point state it
+// needs and restoring the caller's around it, which is part of their cost.
 
 void BM_X87_StrToFloat_Short(benchmark::State& state) {
     const std::u16string text = u"1.0";

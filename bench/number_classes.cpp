@@ -1,4 +1,4 @@
-// The number core on the whole input range, beside the x87 code it replaced:
+// The number core on the whole input range, beside the x87 reference:
 // thousands of distinct texts per class of input (digits x written
 // exponent), so that no branch predictor can learn one text, and a mix drawn
 // like a user's conversions. Both sides run alternately in one process, each

@@ -12,13 +12,14 @@ using detail::RoundsUp;
 constexpr int kMaxBiased = Extended::kMaxExponent;
 using Unpacked = Extended::Unpacked;
 
-constexpr std::uint16_t SignBit(bool negative) noexcept { return negative ? 0x8000 : 0; }
+constexpr std::uint16_t SignBit(bool negative) noexcept { return negative ? Extended::kSignBit : 0; }
 
-// The x87's answer to an invalid operation.
-constexpr Extended kIndefinite = Extended::FromBits(0xFFFF, 0xC000000000000000u);
+// The x87's answer to an invalid operation: the quiet not-a-number, negative.
+constexpr Extended kIndefinite =
+    Extended::FromBits(Extended::kSignBit | kMaxBiased, Extended::kIntegerBit | Extended::kQuietBit);
 
 Extended Quiet(Extended nan) noexcept {
-    return Extended::FromBits(nan.SignExponent(), nan.Significand() | 0x4000000000000000u);
+    return Extended::FromBits(nan.SignExponent(), nan.Significand() | Extended::kQuietBit);
 }
 
 // Rounds significand + extra / 2^64 (significand's top bit set) times
@@ -150,12 +151,12 @@ Extended DivideByKnown(Extended a, Extended b, std::uint64_t reciprocal) noexcep
 double Extended::ToDouble() const noexcept {
     const std::uint64_t sign = static_cast<std::uint64_t>(Negative()) << 63;
     const int e = BiasedExponent();
-    constexpr std::uint64_t kInfinity = 0x7FF0000000000000u;
+    constexpr std::uint64_t kInfinity = static_cast<std::uint64_t>(kDoubleMaxExponent) << 52;
     if (e == kMaxExponent) {
         if (significand_ == kIntegerBit) return std::bit_cast<double>(sign | kInfinity);
-        // Not a number: its top fraction bits, made quiet.
-        return std::bit_cast<double>(sign | kInfinity | 0x0008000000000000u |
-                                     ((significand_ >> 11) & 0x000FFFFFFFFFFFFFu));
+        // Not a number: its top fraction bits, made quiet (the quiet bit
+        // moves down to the double's with the rest).
+        return std::bit_cast<double>(sign | kInfinity | (kQuietBit >> 11) | ((significand_ >> 11) & kDoubleFraction));
     }
     // Zero, and every extended subnormal, lie far below half the smallest double.
     if (e == 0) return std::bit_cast<double>(sign);
@@ -179,9 +180,8 @@ double Extended::ToDouble() const noexcept {
         mantissa >>= 1;
         ++exponent;
     }
-    if (exponent >= 0x7FF) return std::bit_cast<double>(sign | kInfinity);
-    return std::bit_cast<double>(sign | static_cast<std::uint64_t>(exponent) << 52 |
-                                 (mantissa & 0x000FFFFFFFFFFFFFu));
+    if (exponent >= kDoubleMaxExponent) return std::bit_cast<double>(sign | kInfinity);
+    return std::bit_cast<double>(sign | static_cast<std::uint64_t>(exponent) << 52 | (mantissa & kDoubleFraction));
 }
 
 // The digit step for the values the inline one leaves out: below 2^60 (the

@@ -24,8 +24,15 @@ namespace kx {
 class Extended {
 public:
     static constexpr int kBias = 16383;
-    static constexpr std::uint16_t kMaxExponent = 0x7FFF;  // infinity and not-a-number
+    // The sign, over the biased exponent: -1.0 is 0xbfff, 0x8000 | 0x3fff.
+    static constexpr std::uint16_t kSignBit = 0x8000;
+    // Every exponent bit: the exponent of infinity and not-a-number, and the
+    // mask that takes the biased exponent from under the sign.
+    static constexpr std::uint16_t kMaxExponent = 0x7FFF;
     static constexpr std::uint64_t kIntegerBit = 0x8000000000000000u;
+    // The top fraction bit, set in a quiet not-a-number: QuietNaN's
+    // significand is 0xc000000000000000, the integer bit and this.
+    static constexpr std::uint64_t kQuietBit = 0x4000000000000000u;
 
     constexpr Extended() noexcept = default;  // +0
 
@@ -55,7 +62,7 @@ public:
         const std::uint16_t exponent = signExponent & kMaxExponent;
         const bool integerBit = (significand & kIntegerBit) != 0;
         if (exponent == 0 && integerBit) return FromBits(signExponent | 1, significand);
-        if (exponent != 0 && !integerBit) return FromBits(signExponent | kMaxExponent, 0xC000000000000000u);
+        if (exponent != 0 && !integerBit) return FromBits(signExponent | kMaxExponent, kIntegerBit | kQuietBit);
         return FromBits(signExponent, significand);
     }
 
@@ -67,12 +74,11 @@ public:
 
     static constexpr Extended FromDouble(double d) noexcept {
         const auto bits = std::bit_cast<std::uint64_t>(d);
-        const auto sign = static_cast<std::uint16_t>((bits >> 48) & 0x8000);
-        const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
-        std::uint64_t fraction = bits & 0x000FFFFFFFFFFFFFu;
-        if (exponent == 0x7FF)
-            return FromBits(sign | kMaxExponent, fraction ? kIntegerBit | 0x4000000000000000u | fraction << 11
-                                                          : kIntegerBit);
+        const auto sign = static_cast<std::uint16_t>((bits >> 48) & kSignBit);  // bit 63 to bit 15
+        const int exponent = static_cast<int>((bits >> 52) & kDoubleMaxExponent);
+        std::uint64_t fraction = bits & kDoubleFraction;
+        if (exponent == kDoubleMaxExponent)
+            return FromBits(sign | kMaxExponent, fraction ? kIntegerBit | kQuietBit | fraction << 11 : kIntegerBit);
         if (exponent == 0) {
             if (fraction == 0) return FromBits(sign, 0);
             const int zeros = std::countl_zero(fraction);  // at least 12
@@ -82,7 +88,7 @@ public:
     }
 
     static constexpr Extended Infinity() noexcept { return FromBits(kMaxExponent, kIntegerBit); }
-    static constexpr Extended QuietNaN() noexcept { return FromBits(kMaxExponent, 0xC000000000000000u); }
+    static constexpr Extended QuietNaN() noexcept { return FromBits(kMaxExponent, kIntegerBit | kQuietBit); }
     static constexpr Extended Max() noexcept { return FromBits(kMaxExponent - 1, ~std::uint64_t{0}); }
     static constexpr Extended MinNormal() noexcept { return FromBits(1, kIntegerBit); }
 
@@ -103,18 +109,16 @@ public:
     constexpr std::uint16_t SignExponent() const noexcept { return signExponent_; }
     constexpr std::uint64_t Significand() const noexcept { return significand_; }
     constexpr int BiasedExponent() const noexcept { return signExponent_ & kMaxExponent; }
-    constexpr bool Negative() const noexcept { return (signExponent_ & 0x8000) != 0; }
+    constexpr bool Negative() const noexcept { return (signExponent_ & kSignBit) != 0; }
     constexpr bool IsNaN() const noexcept { return BiasedExponent() == kMaxExponent && significand_ != kIntegerBit; }
     constexpr bool IsInfinite() const noexcept {
         return BiasedExponent() == kMaxExponent && significand_ == kIntegerBit;
     }
     constexpr bool IsFinite() const noexcept { return BiasedExponent() != kMaxExponent; }
     constexpr bool IsZero() const noexcept { return BiasedExponent() == 0 && significand_ == 0; }
-    // Below the smallest normal magnitude, not zero: fewer significant bits.
-    constexpr bool IsSubnormal() const noexcept { return BiasedExponent() == 0 && significand_ != 0; }
 
-    constexpr Extended operator-() const noexcept { return FromBits(signExponent_ ^ 0x8000, significand_); }
-    constexpr Extended Abs() const noexcept { return FromBits(signExponent_ & 0x7FFF, significand_); }
+    constexpr Extended operator-() const noexcept { return FromBits(signExponent_ ^ kSignBit, significand_); }
+    constexpr Extended Abs() const noexcept { return FromBits(signExponent_ & kMaxExponent, significand_); }
 
     // Rounded to the nearest double, ties to even; beyond the double range an
     // infinity, below it a subnormal double or zero.
@@ -163,6 +167,11 @@ public:
     friend constexpr bool operator==(Extended a, Extended b) noexcept { return (a <=> b) == 0; }
 
 private:
+    // The double's fields under its sign: 11 exponent bits (all ones for
+    // infinity and not-a-number) over 52 fraction bits.
+    static constexpr int kDoubleMaxExponent = 0x7FF;
+    static constexpr std::uint64_t kDoubleFraction = 0x000FFFFFFFFFFFFFu;
+
     std::uint64_t significand_ = 0;
     std::uint16_t signExponent_ = 0;
 };

@@ -38,8 +38,8 @@ namespace {
 }
 
 // Writes the fifteen digits of 10^14 <= v < 10^15, two at a time from a
-// table and in two independent halves: one long chain of divisions by ten
-// was most of the formatting time.
+// table and in two independent halves, so that no long chain of divisions by
+// ten, each waiting for the last, holds up the formatting.
 void WriteFifteenDigits(std::uint64_t v, char16_t* out) noexcept {
     static constexpr char kPairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"

@@ -18,6 +18,12 @@ using detail::IsDecimalDigit;
 // Below 10^-5120 every parsed value is zero: the three steps cannot reach it.
 constexpr long kScaleLimit = 5120;
 
+// Exponent digits are read while the exponent so far is below this, so that
+// it stays far from the limits of an int: "0500" is read whole, as 0, 5, 50,
+// 500; "5000" stops at 500 and leaves a digit, which makes the text invalid.
+// The largest exponent read is 4999.
+constexpr int kExponentReadLimit = 500;
+
 [[noreturn]] void ThrowConvertError(std::u16string_view text) {
     std::u16string message;
     message.reserve(text.size() + 40);
@@ -31,7 +37,7 @@ constexpr long kScaleLimit = 5120;
 struct NumberParts {
     bool negative = false;
     long fractionDigits = 0;  // digits after the separator
-    int exponent = 0;         // as written; reading stops at 500 or more
+    int exponent = 0;         // as written, -4999 to 4999 (kExponentReadLimit)
 };
 
 // The grammar: spaces, a sign, digits, the separator and more digits (a
@@ -60,9 +66,9 @@ struct NumberParts {
         ++p;
         bool exponentNegative = false;
         if (p != end && (*p == u'+' || *p == u'-')) exponentNegative = *p++ == u'-';
-        // Reading stops at 500 or more; a digit left over makes the text invalid.
         int exponent = 0;
-        for (; p != end && IsDecimalDigit(*p) && exponent < 500; ++p) exponent = exponent * 10 + (*p - u'0');
+        for (; p != end && IsDecimalDigit(*p) && exponent < kExponentReadLimit; ++p)
+            exponent = exponent * 10 + (*p - u'0');
         parts.exponent = exponentNegative ? -exponent : exponent;
     }
     while (p != end && *p == u' ') ++p;

@@ -1,5 +1,5 @@
-// A frozen copy of the number code as it was on the x87, for the benchmarks
-// and the fuzzers (see the header); not part of the program.
+// The number code on the x87's long double, apart from the core, for the
+// benchmarks and the fuzzers (see the header); not part of the program.
 #include "tests/support/x87_reference.h"
 
 #if KX_X87_LONG_DOUBLE
@@ -244,8 +244,8 @@ private:
 bool IsDigit(char16_t c) noexcept { return c >= u'0' && c <= u'9'; }
 
 // Writes the fifteen digits of 10^14 <= v < 10^15, two at a time from a
-// table and in two independent halves: one long chain of divisions by ten
-// was most of the formatting time.
+// table and in two independent halves, so that no long chain of divisions by
+// ten, each waiting for the last, holds up the formatting.
 void WriteFifteenDigits(std::uint64_t v, char16_t* out) noexcept {
     static constexpr char kPairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"

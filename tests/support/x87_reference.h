@@ -6,12 +6,12 @@
 //   significand, nearest even, exceptions masked: the state a process
 //   starts with) and read back exactly; header only. The differential tests
 //   (tests/core) and the extended fuzzer compare the core's bits with it.
-// - kx::x87, the number code as it was before the extended value became a
-//   type of its own: x87 long double under a saved and restored
-//   floating-point state, with its own grammar, digits and layout, frozen
-//   in x87_reference.cpp and sharing no code with the core. The parse,
-//   format and conversion fuzzers compare every value and text with it, and
-//   the benchmarks (bench/) measure the core beside it.
+// - kx::x87, an independent implementation of the number code on the x87's
+//   long double, under a saved and restored floating-point state, with its
+//   own grammar, digits and layout, in x87_reference.cpp and sharing no code
+//   with the core. The parse, format and conversion fuzzers compare every
+//   value and text with it, and the benchmarks (bench/) measure the core
+//   beside it.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
