@@ -48,7 +48,8 @@ void SetDesktopIdentity(QApplication& app) {
     // draws; larger ones come from the installed icon theme through the
     // desktop entry. Qt decodes every size it is given at once and the
     // window sends them all to the X server as it is mapped: 128 and 256
-    // pixels were nine tenths of that, and a few milliseconds of start-up.
+    // pixels would be nine tenths of that data and add a few milliseconds to
+    // start-up.
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64}) {
         const QString file = QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(QLatin1String(DesktopId));

@@ -3,13 +3,11 @@
 #include "Desktop.h"
 #include "ui/windows/Forms.h"
 #include "ui/app/Application.h"
-#include "ui/app/RegionalSettings.h"
 
 int main(int argc, char** argv) {
     kx::ChooseWindowSystem(argc, argv);  // before Qt picks one
     kx::Application app(argc, argv);
     kx::SetDesktopIdentity(app);
-    kx::ReadFormatSettings();
     app.Initialize();
     CreateForms(app);
     return app.Run();

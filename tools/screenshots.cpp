@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "core/numbertext.h"
 #include "ui/windows/Forms.h"
 #include "ui/windows/ABOUT.h"
 #include "ui/windows/Busbar10.h"
@@ -33,7 +32,6 @@ bool Save(QWidget& window, const QString& path) {
 
 int main(int argc, char** argv) {
     kx::Application app(argc, argv);
-    kx::GetFormatSettings();
     app.Initialize();
 
     const QStringList args = QCoreApplication::arguments().mid(1);

@@ -46,10 +46,15 @@ class UiTest : public ::testing::Test {
 protected:
     void SetUp() override {
         kx::FormatSettings.DecimalSeparator = u'.';
+        RecordReports();
+        ExpectNoModal();
+    }
+
+    // Every failure report goes to `reports` instead of the screen.
+    void RecordReports() {
         app().SetReporter([this](QWidget* owner, const QString& caption, const QString& text) {
             reports.push_back({owner, caption, text});
         });
-        ExpectNoModal();
     }
 
     static void ExpectNoModal() {

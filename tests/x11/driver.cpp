@@ -17,7 +17,6 @@
 #include <string>
 #include <unistd.h>
 
-#include "core/numbertext.h"
 #include "ui/windows/Forms.h"
 #include "ui/app/Application.h"
 #include "ui/app/FailureReport.h"
@@ -70,7 +69,6 @@ void Answer(const std::string& line) {
 
 int main(int argc, char** argv) {
     kx::Application app(argc, argv);
-    kx::GetFormatSettings();
     app.Initialize();
     CreateForms(app);
 

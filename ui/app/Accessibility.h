@@ -29,7 +29,6 @@ public:
     // Announces the changes for `window` (Announcement.h); nothing when
     // nothing changed.
     void Announce(QWidget& window) const;
-    const QStringList& Parts() const { return parts_; }
 
 private:
     QStringList parts_;

@@ -63,6 +63,4 @@ void Announce(QWidget& window, const QString& message) {
     if (window.isActiveWindow()) CurrentAnnouncer()(window, message);
 }
 
-QWidget* AnnouncementOf(const QWidget& window) { return FindNotification(window); }
-
 }  // namespace kx

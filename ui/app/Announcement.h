@@ -17,9 +17,6 @@ namespace kx {
 // control only as a reference the screen reader cannot speak.
 void Announce(QWidget& window, const QString& message);
 
-// The window's notification object, or nullptr before its first announcement.
-QWidget* AnnouncementOf(const QWidget& window);
-
 // What carries an announcement of an active window; tests put a recorder in
 // its place. Returns the one it replaces.
 using Announcer = std::function<void(QWidget& window, const QString& message)>;

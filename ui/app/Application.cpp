@@ -62,7 +62,8 @@ QString Application::TitleFromFileName(const QString& programPath) {
 }
 
 void Application::Initialize() {
-    FollowSettingChanges(*this, [this] { Dispatch(ReadFormatSettings); });
+    ReadPlatformFormatSettings();
+    FollowSettingChanges(*this, [this] { Dispatch(ReadPlatformFormatSettings); });
 }
 
 void Application::RunCreateHandler(Form& form) {
@@ -196,7 +197,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 }
 
 bool Application::event(QEvent* e) {
-    if (e->type() == QEvent::LocaleChange) Dispatch(ReadFormatSettings);
+    if (e->type() == QEvent::LocaleChange) Dispatch(ReadPlatformFormatSettings);
     return QApplication::event(e);
 }
 

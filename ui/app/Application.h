@@ -26,6 +26,9 @@ public:
     static QString TitleFromFileName(const QString& programPath);
     const QString& Title() const { return title_; }
 
+    // Reads the user's number format (ui/app/RegionalSettings.h) and follows
+    // its changes from then on. Before the first window is created: the
+    // windows write their first numbers with it.
     void Initialize();
 
     // Creates a window hidden, remembers it in creation order, then runs its
@@ -80,7 +83,6 @@ public:
     // and changes nothing behind it. While a report is pending or open,
     // further calls do nothing.
     void ReportLater(std::function<void()> raise);
-    bool Reporting() const { return reportPending_ || reportOpen_; }
 
     // What shows the report; tests replace it with a recorder.
     using Reporter = std::function<void(QWidget* owner, const QString& caption, const QString& text)>;

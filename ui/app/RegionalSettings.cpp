@@ -15,7 +15,7 @@ namespace kx {
 
 #ifdef Q_OS_WIN
 
-void ReadFormatSettings() {
+void ReadPlatformFormatSettings() {
     // The C library would give the symbol in the ANSI code page; Windows
     // gives it as UTF-16, as the number format holds it.
     wchar_t symbol[2] = {};
@@ -51,7 +51,7 @@ void FollowSettingChanges(QCoreApplication& app, std::function<void()> changed) 
 
 #else
 
-void ReadFormatSettings() { GetFormatSettings(); }
+void ReadPlatformFormatSettings() { GetFormatSettings(); }
 
 void FollowSettingChanges(QCoreApplication&, std::function<void()>) {}
 

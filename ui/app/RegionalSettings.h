@@ -8,10 +8,13 @@ class QCoreApplication;
 
 namespace kx {
 
-// On Windows, the decimal symbol Windows keeps for the user, asked for in a
-// buffer of two code units: a symbol longer than one character does not fit
-// and gives ".". Elsewhere, the C library's locale of the environment.
-void ReadFormatSettings();
+// Reads the user's decimal symbol from where the platform keeps it, where
+// GetFormatSettings reads the C library's locale. On Windows that is the
+// symbol Windows keeps for the user, which the C library's locale does not
+// follow, asked for in a buffer of two code units: a symbol longer than one
+// character does not fit and gives ".". Elsewhere the environment's locale
+// is the user's choice, and this is GetFormatSettings.
+void ReadPlatformFormatSettings();
 
 // Windows tells every top-level window of a settings change
 // (WM_SETTINGCHANGE) and Qt passes it on to no one: `changed` runs on each.

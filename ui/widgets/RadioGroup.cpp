@@ -14,7 +14,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int hel
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
     // A group box measures its caption as soon as its font is set: in a
     // window not yet shown that waits for the first showing.
-    BeforeFirstShow(*this, [this] { setFont(WindowFont("MS Sans Serif", 11)); });
+    BeforeFirstShow(*this, [this] { setFont(WindowFont(MsSansSerifFamily, EightPointPixels)); });
     SetHelpContext(*this, helpContext);
     buttons_->setExclusive(true);
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {

@@ -9,7 +9,7 @@ constexpr L Window{
     .clientWidth = 399,
     .clientHeight = 246,
     .resizable = false,
-    .helpContext = 1008,
+    .helpContext = ConversionHelpContext,
     .inputName = "MassInput",
     .outputName = "MassOutput",
     .firstInput = u"1.0",

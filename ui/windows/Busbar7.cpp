@@ -9,7 +9,7 @@ constexpr L Window{
     .clientWidth = 358,
     .clientHeight = 336,
     .resizable = false,
-    .helpContext = 1008,
+    .helpContext = ConversionHelpContext,
     .inputName = "LinInput",
     .outputName = "LinOutput",
     .firstInput = u"1.00",

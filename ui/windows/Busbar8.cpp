@@ -9,7 +9,7 @@ constexpr L Window{
     .clientWidth = 426,
     .clientHeight = 361,
     .resizable = false,
-    .helpContext = 1008,
+    .helpContext = ConversionHelpContext,
     .inputName = "AreaInput",
     .outputName = "AreaOutput",
     .firstInput = u"1.0",

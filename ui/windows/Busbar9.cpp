@@ -9,7 +9,7 @@ constexpr L Window{
     .clientWidth = 456,
     .clientHeight = 370,
     .resizable = false,
-    .helpContext = 1008,
+    .helpContext = ConversionHelpContext,
     .inputName = "VolumeInput",
     .outputName = "VolumeOutput",
     .firstInput = u"1.0",

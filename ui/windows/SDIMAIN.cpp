@@ -98,7 +98,7 @@ const ShowCommand ShowCommands[] = {
 TSDIAppForm::TSDIAppForm() {
     setObjectName(QStringLiteral("SDIAppForm"));
     setWindowTitle(QStringLiteral("Kestrix Calculations"));
-    setFont(kx::WindowFont(QStringLiteral("System"), 13));
+    setFont(kx::WindowFont(kx::SystemFamily, kx::TenPointPixels));
     // No tool bar or dock toggles on a right click.
     setContextMenuPolicy(Qt::PreventContextMenu);
 

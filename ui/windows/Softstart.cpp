@@ -76,8 +76,8 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
     // other window has loaded yet that would cost start-up time, so the
     // window takes its font when it is first shown, before anything else is
     // measured.
-    BeforeFirstShow([this] { setFont(kx::WindowFont(QStringLiteral("Tahoma"), 11)); });
-    const QFont captionFont = kx::WindowFont(QStringLiteral("Tahoma"), 13);
+    BeforeFirstShow([this] { setFont(kx::WindowFont(kx::TahomaFamily, kx::EightPointPixels)); });
+    const QFont captionFont = kx::WindowFont(kx::TahomaFamily, kx::TenPointPixels);
 
     Label1 = kx::MakeLabel(this, "Label1", QStringLiteral("Application"), 120, 17, 62, 16);
     Label2 = kx::MakeLabel(this, "Label2", QStringLiteral("Rating"), 392, 17, 36, 16);

@@ -58,8 +58,8 @@ TStaticpfform::TStaticpfform() : kx::Form(kx::Placement::MainFormCenter) {
     setWindowTitle(QStringLiteral("Static Power Factor"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(kx::WindowFont(QStringLiteral("Tahoma"), 11));
-    const QFont large = kx::WindowFont(QStringLiteral("Tahoma"), 13);
+    setFont(kx::WindowFont(kx::TahomaFamily, kx::EightPointPixels));
+    const QFont large = kx::WindowFont(kx::TahomaFamily, kx::TenPointPixels);
 
     Label1 = kx::MakeLabel(this, "Label1", QStringLiteral("Motor KW"), 16, 24, 47, 13);
     ListBox2 = new kx::ListBox(kx::ListItems(kx::CapacitorRatings, &kx::CapacitorRatingRow::Caption), 13, this);

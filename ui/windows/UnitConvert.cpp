@@ -16,9 +16,6 @@
 
 namespace {
 
-// Every radio group of the six windows has this help context.
-constexpr int RadioGroupHelpContext = 1008;
-
 QString InUserFormat(std::u16string_view number) {
     QString text = kx::ToQString(number);
     text.replace(u'.', QChar(kx::FormatSettings.DecimalSeparator));
@@ -39,7 +36,7 @@ TUnitConvert::TUnitConvert(const TUnitConvertLayout& layout)
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     if (layout.resizable) flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
-    setFont(kx::WindowFont("System", 13));
+    setFont(kx::WindowFont(kx::SystemFamily, kx::TenPointPixels));
     kx::SetHelpContext(*this, layout.helpContext);
 
     // Both groups list the table's captions in table order, so item N of
@@ -51,11 +48,11 @@ TUnitConvert::TUnitConvert(const TUnitConvertLayout& layout)
         QWidget* widget = nullptr;
         switch (place.role) {
         case Role::InputGroup:
-            widget = InputGroup = new RadioGroup(QStringLiteral("From"), captions, RadioGroupHelpContext, this);
+            widget = InputGroup = new RadioGroup(QStringLiteral("From"), captions, ConversionHelpContext, this);
             InputGroup->setObjectName(QStringLiteral("InputGroup"));
             break;
         case Role::OutputGroup:
-            widget = OutputGroup = new RadioGroup(QStringLiteral("To"), captions, RadioGroupHelpContext, this);
+            widget = OutputGroup = new RadioGroup(QStringLiteral("To"), captions, ConversionHelpContext, this);
             OutputGroup->setObjectName(QStringLiteral("OutputGroup"));
             break;
         case Role::FromUnit:
@@ -86,7 +83,7 @@ TUnitConvert::TUnitConvert(const TUnitConvertLayout& layout)
     // recalculation would report a failure at every start.
     kx::ShowText(*InputBox, InUserFormat(layout.firstInput));
     kx::ShowText(*OutputBox, InUserFormat(layout.firstOutput));
-    if (layout.boldFromUnit) FromUnit->setFont(kx::WindowFont("System", 13, true));
+    if (layout.boldFromUnit) FromUnit->setFont(kx::WindowFont(kx::SystemFamily, kx::TenPointPixels, true));
     for (QLabel* label : {FromUnit, ToUnit}) {
         // A static label paints its own background; a plain one is drawn on the
         // window's surface. Neither ever takes the focus.

@@ -15,6 +15,12 @@ class QLineEdit;
 
 struct TUnitConvertLayout;
 
+// The conversions' help topic: every radio group of the six windows carries
+// it, and so do the linear, area, volume and mass windows themselves. F1 on
+// a unit asks for it, and so does F1 anywhere in those four windows; with no
+// help installed, the request is reported.
+inline constexpr int ConversionHelpContext = 1008;
+
 class TUnitConvert : public kx::Form {
 public:
     using RadioGroup = kx::RadioGroup;

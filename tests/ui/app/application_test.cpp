@@ -1,11 +1,13 @@
-// The application: its title, and failures raised in any handler reported
-// with that title as the caption while the program goes on.
+// The application: its title, failures raised in any handler reported with
+// that title as the caption while the program goes on, and the number format
+// it reads.
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
-#include <stdexcept>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 
 #include "tests/ui/fixture.h"
 #include "core/failure.h"
@@ -137,13 +139,29 @@ TEST_F(FailureReport, CreationHandlerFailureReportedAndStartUpGoesOn) {
     EXPECT_EQ(app().FindForm<FailsOnCreate>(), nullptr) << "a deleted window is forgotten";
 }
 
-TEST_F(FailureReport, LocaleChangeRereadsNumberFormat) {
+using NumberFormat = UiTest;
+
+// The user's decimal symbol is read as the application starts and again at
+// each locale change.
+TEST_F(NumberFormat, ReadAtInitializeAndAtEachLocaleChange) {
     kx::GetFormatSettings();
     const char16_t expected = kx::FormatSettings.DecimalSeparator;
-    kx::FormatSettings.DecimalSeparator = u'#';
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(&app(), &change);
-    EXPECT_EQ(kx::FormatSettings.DecimalSeparator, expected);
+    const struct {
+        const char* when;
+        std::function<void()> happen;
+    } cases[] = {
+        {"Initialize", [] { app().Initialize(); }},
+        {"locale change",
+         [] {
+             QEvent change(QEvent::LocaleChange);
+             QCoreApplication::sendEvent(&app(), &change);
+         }},
+    };
+    for (const auto& c : cases) {
+        kx::FormatSettings.DecimalSeparator = u'#';
+        c.happen();
+        EXPECT_EQ(kx::FormatSettings.DecimalSeparator, expected) << c.when;
+    }
 }
 
 }  // namespace

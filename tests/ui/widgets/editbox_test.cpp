@@ -1,4 +1,5 @@
-// The edit box: long pastes, keys at its limit, its caret and its undo.
+// The edit box: long pastes, alone and in a conversion window, keys at its
+// limit, its caret and its undo.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -55,6 +56,17 @@ TEST_F(EditBoxTest, PasteTakenWholeUpToTheLimitThenRefusedWithAReport) {
     QCoreApplication::processEvents();
     EXPECT_EQ(ReportTexts(), QStringList{"Text longer than 65536 characters is not accepted."});
     EXPECT_EQ(window.InputBox->text(), kept);
+}
+
+// The whole pasted text reaches the conversion.
+TEST_F(EditBoxTest, LinearWindowConvertsALongPastedNumber) {
+    TLinConvert window;
+    window.InputGroup->SetItemIndex(2);   // Meter
+    window.OutputGroup->SetItemIndex(0);  // Millimeter
+    window.show();
+    Paste(*window.InputBox, QString(kx::EditBox::MaxLength - 1, u'0') + u'1', true);
+    EXPECT_EQ(window.OutputBox->text(), "1000");
+    EXPECT_TRUE(reports.empty());
 }
 
 // Keys that reach a full box faster than the program takes them (a slow
@@ -125,13 +137,21 @@ TEST_F(EditBoxTest, BurstOfKeysAtTheLimitGivesOneReportAndChangesNothing) {
     EXPECT_EQ(openReports(), 0);
     EXPECT_TRUE(box.text() == full) << "the text changed, to " << box.text().size() << " characters";
     EXPECT_EQ(handled, 0);
-    EXPECT_FALSE(app().Reporting());
 
-    // Closed: keys reach the box again.
+    // Closed: keys reach the box again, and a key past the limit is
+    // reported again.
+    reports.clear();
+    RecordReports();
     post(Qt::Key_Backspace, QString());
     QCoreApplication::processEvents();
     EXPECT_EQ(box.text().size(), full.size() - 1);
     EXPECT_EQ(handled, 1);
+    post(Qt::Key_7, QStringLiteral("7"));
+    post(Qt::Key_7, QStringLiteral("7"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !reports.empty(); }));
+    EXPECT_TRUE(box.text() == full.chopped(1) + u'7') << "the text has " << box.text().size() << " characters";
+    EXPECT_EQ(handled, 2);
+    EXPECT_EQ(ReportTexts(), QStringList{"Text longer than 65536 characters is not accepted."});
 }
 
 // The caret of a focused box holding a long text is lit without blinking (a

@@ -28,15 +28,8 @@
 #include <mutex>
 #include <thread>
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
-#ifdef __linux__
-#include <sys/inotify.h>
-#include <unistd.h>
-#endif
-
 #include "tests/ui/fixture.h"
+#include "tests/ui/platform.h"
 #include "ui/windows/ABOUT.h"
 #include "ui/windows/Busbar10.h"
 #include "ui/windows/Busbar12.h"
@@ -426,16 +419,12 @@ private:
 TEST_F(MainFormTest, FileDialogsListFilesByNameAndKindWithoutOpeningThem) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-#ifdef _WIN32
-    // Windows folders hold no pipes: the file whose content misleads stands
-    // in for it.
-    const char* odd = "kreport";
-    const int rows = 2;
-#else
-    const char* odd = "kfifo";
-    const int rows = 3;
-    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(odd)).constData(), 0600), 0);
-#endif
+    // Without pipes, the file whose content misleads stands in for one.
+    const char* odd = HasNamedPipes ? "kfifo" : "kreport";
+    const int rows = HasNamedPipes ? 3 : 2;
+    if (HasNamedPipes) {
+        ASSERT_TRUE(MakeNamedPipe(dir.filePath(odd)));
+    }
     {
         QFile pdf(dir.filePath("kreport"));  // a PDF by its content, not its name
         ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
@@ -444,12 +433,9 @@ TEST_F(MainFormTest, FileDialogsListFilesByNameAndKindWithoutOpeningThem) {
         ASSERT_TRUE(text.open(QIODevice::WriteOnly));
         text.write("kW\n");
     }
-#ifdef __linux__
     // Every opening of a file in the folder from here on is seen.
-    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_OPEN | IN_ACCESS), 0);
-#endif
+    FileOpenings openings(dir.path());
+    ASSERT_TRUE(openings.IsValid());
     Watchdog watchdog("file dialog over a pipe", std::chrono::seconds(60));
     for (QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
         std::unique_ptr<QFileDialog> dialog = TSDIAppForm::MakeFileDialog(form.get(), mode);
@@ -484,27 +470,16 @@ TEST_F(MainFormTest, FileDialogsListFilesByNameAndKindWithoutOpeningThem) {
             }
         dialog->hide();
     }
-#ifdef __linux__
-    QStringList opened;
-    alignas(inotify_event) char buffer[4096];
-    for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;) {
-        for (char* p = buffer; p < buffer + n;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(p);
-            if (event->len > 0 && !(event->mask & IN_ISDIR)) opened << QString::fromLocal8Bit(event->name);
-            p += sizeof(inotify_event) + event->len;
-        }
-    }
-    close(watch);
+    const QStringList opened = openings.Opened();
     EXPECT_TRUE(opened.isEmpty()) << "opened: " << opened.join(", ").toStdString();
-#endif
 }
 
 // The program stores nothing: the dialogs keep no history in the user's
 // settings (Qt's own file dialog writes one as it closes).
 TEST_F(MainFormTest, FileDialogsStoreNothing) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Qt's file dialog keeps its history in the registry, which no settings path redirects";
-#endif
+    if (FileDialogHistoryInRegistry) {
+        GTEST_SKIP() << "Qt's file dialog keeps its history in the registry, which no settings path redirects";
+    }
     const QString stored =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/QtProject.conf");
     const QFileInfo before(stored);

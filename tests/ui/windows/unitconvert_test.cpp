@@ -21,9 +21,16 @@ const QString Overflow = QStringLiteral("Floating point overflow.");
 
 QString ParseFailure(const QString& text) { return "'" + text + "' is not a valid floating point value."; }
 
+// Created as the program creates its windows, by the application, whose
+// creation handler runs through the dispatch point.
+template <class T>
+TUnitConvert* Created() {
+    return &kx::Application::Instance()->CreateForm<T>();
+}
+
 struct Window {
     const char* name;
-    std::function<TUnitConvert*()> make;
+    std::function<TUnitConvert*()> make;  // Created<T>
     // The first texts of the output box and both labels, before any recalculation.
     QString firstOutput, firstFromUnit, firstToUnit;
     // What the first showing shows.
@@ -35,14 +42,14 @@ struct Window {
 };
 
 const Window Windows[] = {
-    {"Linear", [] { return new TLinConvert; }, "1000", "", "", "1000", "M", "mm", true, true, 2, false},
-    {"Area", [] { return new TAreaConvert; }, "1", "Unit", "Unit", "1000000", "sq M", "sq mm", false, true, 0, false},
-    {"Volume", [] { return new TVolConvert; }, "1.0", "Cu Inch", "Cu cm", "16.387064", "Cu inch", "Cu cm", false, true,
+    {"Linear", Created<TLinConvert>, "1000", "", "", "1000", "M", "mm", true, true, 2, false},
+    {"Area", Created<TAreaConvert>, "1", "Unit", "Unit", "1000000", "sq M", "sq mm", false, true, 0, false},
+    {"Volume", Created<TVolConvert>, "1.0", "Cu Inch", "Cu cm", "16.387064", "Cu inch", "Cu cm", false, true,
      0, false},
-    {"Mass", [] { return new TMassConvert; }, "1", "FromUnit", "ToUnit", "28.34952", "oz", "gm", false, true, 0, false},
-    {"Torque", [] { return new TTorqueConvert; }, "1.0", "FromUnit", "ToUnit", "8.85074806522647", "NM", "lbf-in",
+    {"Mass", Created<TMassConvert>, "1", "FromUnit", "ToUnit", "28.34952", "oz", "gm", false, true, 0, false},
+    {"Torque", Created<TTorqueConvert>, "1.0", "FromUnit", "ToUnit", "8.85074806522647", "NM", "lbf-in",
      false, false, 0, true},
-    {"Pressure", [] { return new TPressureConvert; }, "1.0", "FromUnit", "ToUnit", "51.715124026073", "PSI", "mm Hg",
+    {"Pressure", Created<TPressureConvert>, "1.0", "FromUnit", "ToUnit", "51.715124026073", "PSI", "mm Hg",
      false, false, 0, true},
 };
 
@@ -52,13 +59,11 @@ std::string RowName(const ::testing::TestParamInfo<Window>& info) { return info.
 
 class ConvertTest : public UiTest {
 protected:
-    // Created as the program creates it: the creation handler runs through
-    // the dispatch point.
+    // A window of the table, owned by the test: the application forgets a
+    // window as it is deleted.
     template <class T = TUnitConvert>
-    std::unique_ptr<T> Create(std::function<TUnitConvert*()> make) {
-        std::unique_ptr<TUnitConvert> form(make());
-        if (form->OnCreate) app().Dispatch(form->OnCreate);
-        return std::unique_ptr<T>(static_cast<T*>(form.release()));
+    std::unique_ptr<T> Create(const std::function<TUnitConvert*()>& make) {
+        return std::unique_ptr<T>(static_cast<T*>(make()));
     }
 
     // Shows the window modally and runs body with it active.
