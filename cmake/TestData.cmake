@@ -2,11 +2,15 @@
 # it, and the core header whose comment examples a test runs: every file as
 # one string, so that the tests read it the same way on every target they run
 # on (natively, under qemu-user, under wine) without a path to find. Editing
-# a data file configures again.
+# a data file configures again; a new one is added to the list below.
 function(kx_add_test_data target)
   set(dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../tests/data)
-  file(GLOB files CONFIGURE_DEPENDS ${dir}/*.txt)
-  list(APPEND files ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../core/numbertext.h)
+  set(files
+    ${dir}/capacitors.txt
+    ${dir}/messages.txt
+    ${dir}/softstarters.txt
+    ${dir}/units.txt
+    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../core/numbertext.h)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${files})
   set(body "// Made by cmake/TestData.cmake from tests/data: do not edit.\n")
   string(APPEND body "#include \"tests/support/test_data.h\"\n\n")
