@@ -508,7 +508,10 @@ bool RunHeaderExample(const HeaderExample& e) {
         return true;
     }
     if (e.function == "PowerOfTenBelow") {
-        const std::string_view power = e.inputs.size() == 1 && !e.inputs[0].quoted ? e.inputs[0].text : "";
+        // A view of the example's own text: both arms are views, so no
+        // temporary string is made for it to outlive.
+        const std::string_view power = e.inputs.size() == 1 && !e.inputs[0].quoted ? std::string_view(e.inputs[0].text)
+                                                                                    : std::string_view();
         int n = 0;
         const auto read = power.starts_with("10^")
                               ? std::from_chars(power.data() + 3, power.data() + power.size(), n)
