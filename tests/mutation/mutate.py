@@ -93,13 +93,6 @@ def sync_scratch(src):
             path.unlink()
 
 
-def touch_newer(path):
-    """Marks a restored file as changed, so that the next build recompiles it
-    rather than keeping the objects built from the fault."""
-    now = time.time()
-    os.utime(path, (now, now))
-
-
 def run(cmd, timeout=None, env=None, cwd=None):
     try:
         p = subprocess.run(cmd, capture_output=True, text=True, timeout=timeout, env=env, cwd=cwd)
@@ -160,7 +153,10 @@ def main():
     # A fault in a header rebuilds everything that includes it, twice (the
     # fault, then the restored text): headers go last, one header's faults
     # together, so that each restore is built with the next fault.
-    faults.sort(key=lambda f: (not f.file.endswith(".cpp"), f.file if not f.file.endswith(".cpp") else ""))
+    def in_header(f):
+        return not f.file.endswith(".cpp")
+
+    faults.sort(key=lambda f: (in_header(f), f.file if in_header(f) else ""))
     problems = []
     for f in faults:
         text = (TOP / f.file).read_text(encoding="utf-8") if (TOP / f.file).is_file() else None
@@ -215,7 +211,6 @@ def main():
             for index, (name, _, _) in enumerate(TEST_PROGRAMS):
                 if name not in timeouts:
                     path.write_text(original, encoding="utf-8")
-                    touch_newer(path)
                     ready(index)
                     t0 = time.monotonic()
                 path.write_text(original.replace(f.find, f.replace), encoding="utf-8")
@@ -235,8 +230,8 @@ def main():
                 verdict = "SURVIVED"
                 survivors.append(f"{FAULTS.name}:{f.line}: {f.kind} ({f.file})")
         finally:
+            # Written after the fault's build, so the next build recompiles it.
             path.write_text(original, encoding="utf-8")
-            touch_newer(path)
         print(f"{number:3d}/{len(faults)} {time.monotonic() - t0:5.1f} s  {f.kind}  [{f.file}]\n          {verdict}",
               flush=True)
 
