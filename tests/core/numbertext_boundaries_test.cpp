@@ -1,7 +1,7 @@
 // Number text at its boundaries: where the digit run leaves whole numbers
 // (2^64) and where further digits stop counting (2^65), the limits of the
-// scale (10^4932 up, 10^-4951 and the cut at 10^-5120 down), the decimal
-// separator in every layout, and the failure message. Where a row's bits
+// scale (10^4932 up, 10^-4951 and the cut at 10^-5120 down), the comma in
+// parsing, the failure message, and eighteen digits just below 10^18. Where a row's bits
 // are not derived on its line, they are the rule done exactly in rational
 // arithmetic, by tools/exact_parse.py (python3 tools/exact_parse.py TEXT
 // [SEPARATOR]); on x86 each row is also held against the x87 reference.
@@ -301,45 +301,6 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"AnOverflowQuotesTheTrailingBlank", u"1e4933 ", u'.', u"'1e4933 ' is not a valid floating point value"},
         MessageCase{"ASignAloneWithBlanksIsQuoted", u" - ", u'.', u"' - ' is not a valid floating point value"}),
     [](const testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
-
-// ---------------------------------------------------------------- formatting
-
-struct SeparatorCase {
-    const char* name;
-    Extended value;
-    char16_t separator;
-    const char16_t* text;
-};
-
-void PrintTo(const SeparatorCase& c, std::ostream* os) { *os << c.name; }
-
-class SeparatorLayout : public testing::TestWithParam<SeparatorCase> {};
-
-TEST_P(SeparatorLayout, WritesTheSeparatorWhereverThereIsAFraction) {
-    const SeparatorCase& c = GetParam();
-    EXPECT_EQ(Narrow(FloatToStr(c.value, WithSeparator(c.separator))), Narrow(c.text)) << Hex(c.value);
-}
-
-// Values in hex: decimal = m * 2^e with 1 <= m < 2, biased exponent 0x3fff + e,
-// significand m * 2^63 rounded (the hex digits after the point show the way).
-INSTANTIATE_TEST_SUITE_P(
-    Values, SeparatorLayout,
-    testing::Values(
-        SeparatorCase{"AHalfWithAComma", 0.5, u',', u"0,5"},
-        SeparatorCase{"ANegativeHalfWithAComma", -0.5, u',', u"-0,5"},
-        // 1e-4 = 1.6384 * 2^-14: 0x3ff1; 1.6384 * 2^63 = 0xd1b71758e219652b.d3c.. rounds up
-        SeparatorCase{"TheSmallestPlainValueWithAComma", Extended::FromBits(0x3ff1, 0xd1b71758e219652cu), u',', u"0,0001"},
-        // 1.2345e-4 = 1.0113 * 2^-13: 0x3ff2; 1.0113 * 2^63 = 0x81725b672ee3425a.17a.. rounds down
-        SeparatorCase{"LeadingZerosWithAComma", Extended::FromBits(0x3ff2, 0x81725b672ee3425au), u',', u"0,00012345"},
-        // 1.524 * 2^0: 0x3fff; 1.524 * 2^63 = 0xc3126e978d4fdf3b.645.. rounds down
-        SeparatorCase{"ANegativeFractionWithAComma", -Extended::FromBits(0x3fff, 0xc3126e978d4fdf3bu), u',', u"-1,524"},
-        SeparatorCase{"AWholeNumberHasNoComma", 1000.0, u',', u"1000"},
-        SeparatorCase{"FifteenWholeDigitsHaveNoComma", 123456789012345.0, u',', u"123456789012345"},
-        SeparatorCase{"ScientificWithAPositiveExponentAndAComma", 1234567890123456.0, u',', u"1,23456789012346E15"},
-        // 1e-5 = 1.31072 * 2^-17: 0x3fee; 1.31072 * 2^63 = 0xa7c5ac471b478423.0fc.. rounds down
-        SeparatorCase{"ScientificWithOneDigitHasNoComma", Extended::FromBits(0x3fee, 0xa7c5ac471b478423u), u',', u"1E-5"},
-        SeparatorCase{"AHalfWithTheArabicSeparator", 0.5, u'\u066B', u"0\u066B5"}),
-    [](const testing::TestParamInfo<SeparatorCase>& info) { return std::string(info.param.name); });
 
 // ------------------------------------------- eighteen digits below 10^18
 

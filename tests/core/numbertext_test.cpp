@@ -196,6 +196,29 @@ INSTANTIATE_TEST_SUITE_P(
                    u"25\u066B4"}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
+// The separator in every layout: below 1, plain with a fraction, whole,
+// scientific with and without a fraction. Values in hex: decimal = m * 2^e
+// with 1 <= m < 2, biased exponent 0x3fff + e, significand m * 2^63 rounded
+// (the hex digits after the point show the way).
+INSTANTIATE_TEST_SUITE_P(
+    Separators, FormatTable,
+    testing::Values(
+        FormatCase{"AHalfWithAComma", 0.5, u',', u"0,5"},
+        FormatCase{"ANegativeHalfWithAComma", -0.5, u',', u"-0,5"},
+        // 1e-4 = 1.6384 * 2^-14: 0x3ff1; 1.6384 * 2^63 = 0xd1b71758e219652b.d3c.. rounds up
+        FormatCase{"TheSmallestPlainValueWithAComma", Extended::FromBits(0x3ff1, 0xd1b71758e219652cu), u',', u"0,0001"},
+        // 1.2345e-4 = 1.0113 * 2^-13: 0x3ff2; 1.0113 * 2^63 = 0x81725b672ee3425a.17a.. rounds down
+        FormatCase{"LeadingZerosWithAComma", Extended::FromBits(0x3ff2, 0x81725b672ee3425au), u',', u"0,00012345"},
+        // 1.524 * 2^0: 0x3fff; 1.524 * 2^63 = 0xc3126e978d4fdf3b.645.. rounds down
+        FormatCase{"ANegativeFractionWithAComma", -Extended::FromBits(0x3fff, 0xc3126e978d4fdf3bu), u',', u"-1,524"},
+        FormatCase{"AWholeNumberHasNoComma", 1000.0, u',', u"1000"},
+        FormatCase{"FifteenWholeDigitsHaveNoComma", 123456789012345.0, u',', u"123456789012345"},
+        FormatCase{"ScientificWithAPositiveExponentAndAComma", 1234567890123456.0, u',', u"1,23456789012346E15"},
+        // 1e-5 = 1.31072 * 2^-17: 0x3fee; 1.31072 * 2^63 = 0xa7c5ac471b478423.0fc.. rounds down
+        FormatCase{"ScientificWithOneDigitHasNoComma", Extended::FromBits(0x3fee, 0xa7c5ac471b478423u), u',', u"1E-5"},
+        FormatCase{"AHalfWithTheArabicSeparator", 0.5, u'\u066B', u"0\u066B5"}),
+    [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+
 // ------------------------------------------------ the examples in numbertext.h
 
 // The examples in numbertext.h's comments, read from the header itself and
@@ -508,16 +531,12 @@ bool RunHeaderExample(const HeaderExample& e) {
         return true;
     }
     if (e.function == "PowerOfTenBelow") {
-        // A view of the example's own text: both arms are views, so no
-        // temporary string is made for it to outlive.
-        const std::string_view power = e.inputs.size() == 1 && !e.inputs[0].quoted ? std::string_view(e.inputs[0].text)
-                                                                                    : std::string_view();
-        int n = 0;
-        const auto read = power.starts_with("10^")
-                              ? std::from_chars(power.data() + 3, power.data() + power.size(), n)
-                              : std::from_chars_result{power.data(), std::errc::invalid_argument};
         const auto want = Pair(e.result);
-        if (read.ec != std::errc() || read.ptr != power.data() + power.size() || !want) return false;
+        if (e.inputs.size() != 1 || e.inputs[0].quoted || !e.inputs[0].text.starts_with("10^") || !want) return false;
+        const std::string_view exponent = std::string_view(e.inputs[0].text).substr(3);
+        int n = 0;
+        const auto read = std::from_chars(exponent.data(), exponent.data() + exponent.size(), n);
+        if (read.ec != std::errc() || read.ptr != exponent.data() + exponent.size()) return false;
         const PowerOfTenBits got = PowerOfTenBelow(n);
         EXPECT_EQ(got.Significand, want->first) << std::hex << got.Significand;
         EXPECT_EQ(got.Exponent, want->second);
