@@ -1,11 +1,18 @@
 #include "ui/widgets/EditBox.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolTip>
 #include <QValidator>
 #include <limits>
 #include <string>
 
 #include "ui/app/Application.h"
+#include "ui/widgets/EditBoxAccessible.h"
+#include "ui/widgets/Elision.h"
 
 namespace kx {
 
@@ -31,6 +38,7 @@ public:
 EditBox::EditBox(QWidget* parent) : EditBox(QString(), parent) {}
 
 EditBox::EditBox(const QString& initial, QWidget* parent) : QLineEdit(initial, parent), previous_(initial) {
+    UseEditBoxAccessible();
     setCursorPosition(0);  // a first text is shown as the program's own texts are
     // No silent cut: the length is checked by the validator, with a report.
     setMaxLength(std::numeric_limits<int>::max());
@@ -95,6 +103,85 @@ void EditBox::DropUndoHistory() {
     setText(text());  // the same text: no change is signalled, the history goes
     setCursorPosition(cursor);
     undoHeld_ = 0;
+}
+
+namespace {
+
+// Qt's line edit keeps its text this far inside its contents rectangle.
+constexpr int kTextMarginX = 2;
+
+// The stretches tried, widest first, when even the shortest elided form is
+// too wide: each is a font of its own, loaded only for such a text.
+constexpr int kStretches[] = {100, 90, 80, 70, 60, 50};
+
+}  // namespace
+
+QRect EditBox::TextLine() const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    return r.adjusted(kTextMarginX, 0, -kTextMarginX, 0);
+}
+
+bool EditBox::ShowsWhole() const {
+    return hasFocus() || fontMetrics().horizontalAdvance(text()) <= TextLine().width();
+}
+
+EditBox::Drawn EditBox::DrawnText() const {
+    if (ShowsWhole()) return {text(), 100};
+    const int room = TextLine().width();
+    for (int stretch : kStretches) {
+        QFont narrowed = font();
+        if (stretch != 100) narrowed.setStretch(stretch);
+        const QFontMetrics metrics(narrowed);
+        const QString form = ElideNumber(text(), room, [&](const QString& t) { return metrics.horizontalAdvance(t); });
+        if (!form.isEmpty()) return {form, stretch};
+    }
+    return {ShortestElision(text()), kStretches[std::size(kStretches) - 1]};
+}
+
+void EditBox::paintEvent(QPaintEvent* e) {
+    if (ShowsWhole()) {
+        QLineEdit::paintEvent(e);
+        return;
+    }
+    // The box's frame as Qt draws it, the elided text on its baseline.
+    const Drawn drawn = DrawnText();
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    QFont narrowed = font();
+    if (drawn.stretch != 100) narrowed.setStretch(drawn.stretch);
+    painter.setFont(narrowed);
+    painter.setPen(panel.palette.color(QPalette::Text));
+    const QRect line = TextLine();
+    painter.setClipRect(line.adjusted(-kTextMarginX, 0, kTextMarginX, 0));
+    const QFontMetrics metrics(narrowed);
+    const int top = line.y() + (line.height() - metrics.height() + 1) / 2;
+    painter.drawText(QPoint(line.x(), top + metrics.ascent()), drawn.text);
+}
+
+bool EditBox::event(QEvent* e) {
+    // The whole of a text drawn elided, as a tip: never a tip of its own.
+    if (e->type() == QEvent::ToolTip && toolTip().isEmpty() && !ShowsWhole()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text(), this);
+        return true;
+    }
+    return QLineEdit::event(e);
+}
+
+QRect EditBox::CharacterRect(int offset) const {
+    const QString all = text();
+    if (offset < 0 || offset >= all.size()) return QRect();
+    // The caret's rectangle places the text as drawn now; the character
+    // lies as far from the caret as the text between them is wide.
+    const QFontMetrics metrics = fontMetrics();
+    const int caretX = cursorRect().center().x();
+    const int x = caretX + metrics.horizontalAdvance(all.left(offset)) -
+                  metrics.horizontalAdvance(all.left(cursorPosition()));
+    const QRect line = TextLine();
+    return QRect(x, line.y(), metrics.horizontalAdvance(all.mid(offset, 1)), metrics.height());
 }
 
 void ShowText(QLineEdit& box, const QString& text) {

@@ -4,7 +4,9 @@
 // paste for good; this one takes what is typed or pasted whole, refuses an
 // edit that would make the text longer than MaxLength with a report (the box
 // keeps what it had, and no handler sees the refused edit), and drops its
-// undo history whenever the changes it holds pass a budget.
+// undo history whenever the changes it holds pass a budget. While it is not
+// being edited, a text too long for it is drawn so that it cannot be read
+// as another number (Elision.h), and the whole text shows as its tool tip.
 #include <QLineEdit>
 #include <QString>
 
@@ -37,9 +39,24 @@ public:
     EditBox(const QString& initial, QWidget* parent = nullptr);
     ~EditBox() override;
 
+    // What the box draws while it does not have the focus: the text, or its
+    // elided form, in the box's font at a stretch of 50 to 100 %.
+    struct Drawn {
+        QString text;
+        int stretch = 100;
+    };
+    Drawn DrawnText() const;
+    bool ShowsWhole() const;
+
+    // Where the character at `offset` is drawn while the box is edited, in
+    // the box's own coordinates; null past the text's end.
+    QRect CharacterRect(int offset) const;
+
 protected:
+    bool event(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     class LengthLimit;
@@ -47,6 +64,7 @@ private:
     void Edited();
     void DropUndoHistory();
     void FollowCaretBlinking();
+    QRect TextLine() const;
 
     QString previous_;  // the text before the edit being signalled
     qsizetype undoHeld_ = 0;

@@ -1,5 +1,6 @@
 #include "ui/widgets/ListBox.h"
 
+#include <QAccessible>
 #include <QSignalBlocker>
 
 namespace kx {
@@ -19,6 +20,21 @@ ListBox::ListBox(const QStringList& items, int itemHeight, QWidget* parent) : QL
 void ListBox::SetItemIndex(int index) {
     const QSignalBlocker quiet(this);
     setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void ListBox::focusInEvent(QFocusEvent* e) {
+    QListWidget::focusInEvent(e);
+    // Qt tells only that the list has the focus, and Orca then says the
+    // number of items; the item that has it is what the user needs to hear.
+    // Qt tells the list's focus after this handler: the item's comes after.
+    QMetaObject::invokeMethod(this, [this] { TellFocusedItem(); }, Qt::QueuedConnection);
+}
+
+void ListBox::TellFocusedItem() {
+    if (!hasFocus() || !QAccessible::isActive() || currentRow() < 0) return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(currentRow());
+    QAccessible::updateAccessibility(&focus);
 }
 
 QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {

@@ -1,6 +1,8 @@
 #pragma once
 // A single-selection list box: the user moves the one selected item by mouse
-// or keyboard but can never clear it; code selects without notifying.
+// or keyboard but can never clear it; code selects without notifying. A
+// screen reader hears the selected item as the focus enters the list, as a
+// sighted user sees it highlighted.
 #include <QListWidget>
 #include <QStringList>
 
@@ -15,10 +17,15 @@ public:
     void SetItemIndex(int index);
 
 protected:
+    // The focus entering the list is said with its selected item.
+    void focusInEvent(QFocusEvent* e) override;
     // One column: Left and Right move the selection as Up and Down do.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
+
+private:
+    void TellFocusedItem();
 };
 
 }  // namespace kx

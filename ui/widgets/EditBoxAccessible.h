@@ -1,0 +1,18 @@
+#pragma once
+// What a screen reader reads of an edit box. Qt 6.4's own interface for a
+// line edit answers a text-attribute query with an empty run, which makes
+// Orca drop the last character of every text it speaks as selected ("1000"
+// heard "100"), and it never returns from a query for the word at the end of
+// the text, which hangs the program. This one answers from the box's text
+// with runs and boundaries that always cover the offset asked about.
+class QWidget;
+
+namespace kx {
+
+class EditBox;
+
+// Installed once, by the first edit box made; every EditBox is then read
+// through it.
+void UseEditBoxAccessible();
+
+}  // namespace kx
