@@ -116,8 +116,8 @@ public:
         return Item(offset, type, +1, start, end);
     }
 
-    // The editable text interface: each edit is the box's own, so its
-    // length limit and its handlers see it as they see a paste.
+    // The editable text interface, as the bus allows a screen reader to
+    // edit: the box's text is set, as a program sets it.
     void deleteText(int start, int end) override { replaceText(start, end, QString()); }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int start, int end, const QString& text) override {

@@ -1,13 +1,20 @@
 // The six unit conversion windows, driven as the user drives them: keys,
 // clicks and showings, with the failure report recorded.
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QTest>
+#include <QToolTip>
 #include <functional>
 #include <memory>
 
 #include "tests/ui/fixture.h"
+#include "ui/widgets/EditBox.h"
 #include "ui/windows/Busbar10.h"
 #include "ui/windows/Busbar12.h"
 #include "ui/windows/Busbar13.h"
@@ -210,7 +217,9 @@ INSTANTIATE_TEST_SUITE_P(ConversionWindows, EachWindow, ::testing::ValuesIn(Wind
 
 // A result wider than its box reads from its first digit, as after every
 // write of the program, whether typed, picked or shown again; the user can
-// still scroll to the end. Qt's own setText would show the end.
+// still scroll to the end. Qt's own setText would show the end. While the
+// box is not edited, what is drawn can be read as no other number: the
+// sign, integer digits and exponent show, and "…" marks digits left out.
 struct LongResult {
     const char* what;
     int window;  // in Windows
@@ -222,13 +231,52 @@ struct LongResult {
 
 const LongResult LongResults[] = {
     {"MassKilogramToOunce", 3, "-1234.5678", 1, 2, "-43548.1024017338", true},
+    {"MassKilogramToGram", 3, "-1.23456789012345e-21", 1, 0, "-1.23456789012345E-18", true},
+    {"MassGramToGram", 3, "-123456789012345", 0, 0, "-123456789012345", true},
     {"LinearMillimetreToMillimetre", 0, "1234567890123456", 0, 0, "1.23456789012346E15", true},
+    {"LinearMetreToMillimetre", 0, "-1.23456789012345e-29", 2, 0, "-1.23456789012345E-26", true},
     {"LinearMillimetreToMile", 0, "1", 0, 7, "6.21371192237334E-7", true},
     {"AreaSquareMillimetreToSquareMile", 1, "-1.23456789012345E-300", 0, 9, "-4.76669327243857E-313", false},
     {"VolumeCubicMillimetreToImpGallon", 2, "-1.23456789012345E-300", 0, 10, "-2.71566970764646E-307", false},
     {"TorqueDyneCentimetreToPoundForceFoot", 4, "-1.23456789012345E-300", 0, 5, "-9.10570511767398E-308", false},
     {"PressureMillimetreWaterToPsi", 5, "-1.23456789012345E-300", 5, 4, "-1.75585193780871E-303", false},
 };
+
+// What an unfocused box draws, read as a sighted user reads it: the whole
+// text, or its head and its exponent around one "…"; never past its frame.
+void ExpectDrawnReadable(QLineEdit* output, const char* after) {
+    auto* box = dynamic_cast<kx::EditBox*>(output);
+    ASSERT_NE(box, nullptr);
+    ASSERT_FALSE(box->hasFocus());
+    const QString whole = box->text();
+    const QString drawn = box->DrawnText().text;
+    static const QRegularExpression exponent(QStringLiteral("[eE][+-]?[0-9]+$"));
+    static const QRegularExpression signAndInteger(QStringLiteral("^-?[0-9]+"));
+    if (drawn != whole) {
+        const qsizetype mark = drawn.indexOf(QChar(0x2026));
+        ASSERT_GE(mark, 0) << after << ": " << drawn.toStdString();
+        const QString head = drawn.left(mark), tail = drawn.mid(mark + 1);
+        EXPECT_TRUE(whole.startsWith(head)) << drawn.toStdString();
+        EXPECT_TRUE(head.startsWith(signAndInteger.match(whole).captured())) << drawn.toStdString();
+        EXPECT_EQ(tail, exponent.match(whole).captured()) << drawn.toStdString();
+        // The whole text as the tool tip.
+        QHelpEvent tip(QEvent::ToolTip, box->rect().center(), box->mapToGlobal(box->rect().center()));
+        QApplication::sendEvent(box, &tip);
+        EXPECT_EQ(QToolTip::text(), whole);
+        QToolTip::hideText();
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Value), whole);
+    // Drawn: no ink in the last column inside the frame, where a clipped
+    // text would run on.
+    const QImage image = box->grab().toImage();
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    int rightmostInk = -1;
+    for (int y = frame; y < image.height() - frame; ++y)
+        for (int x = frame; x < image.width() - frame; ++x)
+            if (qGray(image.pixel(x, y)) < 128) rightmostInk = std::max(rightmostInk, x);
+    EXPECT_GT(rightmostInk, frame) << after << ": nothing drawn";
+    EXPECT_LT(rightmostInk, image.width() - frame - 1) << after << ": " << drawn.toStdString() << " cut";
+}
 
 class LongResultShown : public ConvertTest, public ::testing::WithParamInterface<LongResult> {};
 
@@ -243,6 +291,7 @@ TEST_P(LongResultShown, FromItsFirstCharacter) {
         }
         EXPECT_EQ(output->cursorPosition(), 0) << after;
         EXPECT_FALSE(output->hasSelectedText()) << after;
+        ExpectDrawnReadable(output, after);
     };
     Showing(*form, [&] {
         Pick(form->InputGroup, c.from);
