@@ -159,8 +159,9 @@ TSDIAppForm::TSDIAppForm() {
 
     kx::AssignAccessKeys(*MainMenu1);
 
-    // An empty tool bar strip: every button is hidden.
-    ToolBar1 = new kx::StripToolBar(QStringLiteral("ToolBar1"), 30);
+    // An empty tool bar strip: every button is hidden. Untitled: a screen
+    // reader calls it a tool bar, and the window offers no menu listing it.
+    ToolBar1 = new kx::StripToolBar(QString(), 30);
     addToolBar(ToolBar1);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);

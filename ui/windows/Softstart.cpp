@@ -8,8 +8,10 @@
 #include <QPushButton>
 
 #include "ui/app/Accessibility.h"
+#include "ui/app/Announcement.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/EditBox.h"
+#include "ui/widgets/GroupPanel.h"
 #include "ui/app/Fonts.h"
 #include "ui/app/Text.h"
 #include "ui/widgets/Label.h"
@@ -28,6 +30,27 @@ void SetLabelText(QLabel* label, const QString& text) {
 void SetEditText(QLineEdit* edit, const QString& text) {
     if (edit->text() == text) return;
     kx::ShowText(*edit, text);
+}
+
+// The captions of a family's sizes, beside the values and in what a screen
+// reader hears.
+const QString kHeight = QStringLiteral("Height");
+const QString kWidth = QStringLiteral("Width");
+const QString kDepth = QStringLiteral("Depth");
+const QString kBypass = QStringLiteral("Internal Bypass");
+
+// One family's proposal as one phrase, in the panel's order and in the
+// window's own texts: "HPK5: HPK5-0023B, IP20, Height 295mm, Width 156mm,
+// Depth 192mm, Three Phase Control, Internal Bypass".
+QString Proposal(const QString& family, const kx::StarterSize& size, const QStringList& features) {
+    QStringList parts{size.Model.empty() ? QStringLiteral("none") : kx::ToQString(size.Model)};
+    if (!size.Enclosure.empty()) parts << kx::ToQString(size.Enclosure);
+    for (const auto& [caption, value] : {std::pair{kHeight, size.Height}, std::pair{kWidth, size.Width},
+                                         std::pair{kDepth, size.Depth}}) {
+        if (!value.empty()) parts << caption + u' ' + kx::ToQString(value);
+    }
+    parts << features;
+    return family + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }
 
 // One family's panel: its edit box and the window's members for its labels.
@@ -124,8 +147,8 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
     QFrame* frames[3] = {};
     for (int f = 0; f < 3; ++f) {
         const PanelPlan& p = plans[f];
-        auto* panel = frames[f] = new QFrame(this);
-        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        auto* panel = new kx::GroupPanel(this);
+        frames[f] = panel;
         // Opaque: what the selection writes inside a panel repaints the panel,
         // never the window's surface, whose paint runs the selection.
         panel->setAutoFillBackground(true);
@@ -135,19 +158,24 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
         edit->setObjectName(QString::fromLatin1(p.edit));
         edit->setGeometry(40, 16, 121, 21);
         auto label = [&](LabelMember member, const QString& text, int left, int top, QSize size) {
-            return this->*member = kx::MakeLabel(panel, NameOf(member), text, left, top, size.width(), size.height());
+            this->*member = kx::MakeLabel(panel, NameOf(member), text, left, top, size.width(), size.height());
+            panel->Holds(*(this->*member));
+            return this->*member;
         };
         QLabel* enclosure = label(p.enclosure, QStringLiteral("Label4"), 88, 43, p.enclosureSize);
-        QLabel* heightCaption = label(p.heightCaption, QStringLiteral("Height"), 40, 66, {31, 13});
+        QLabel* heightCaption = label(p.heightCaption, kHeight, 40, 66, {31, 13});
         QLabel* height = label(p.height, QStringLiteral("Label6"), 88, 66, p.heightSize);
-        QLabel* widthCaption = label(p.widthCaption, QStringLiteral("Width"), 40, 80, {28, 13});
+        QLabel* widthCaption = label(p.widthCaption, kWidth, 40, 80, {28, 13});
         QLabel* width = label(p.width, QStringLiteral("Label8"), 88, 80, {31, 13});
-        QLabel* depthCaption = label(p.depthCaption, QStringLiteral("Depth"), 40, 93, {29, 13});
+        QLabel* depthCaption = label(p.depthCaption, kDepth, 40, 93, {29, 13});
         QLabel* depth = label(p.depth, QStringLiteral("Label10"), 88, 93, {37, 13});
-        label(p.feature1, QString::fromLatin1(p.feature1Text), 40, 112, {p.feature1Width, 13});
-        if (p.feature2) label(p.feature2, QStringLiteral("Internal Bypass"), 40, 128, {75, 13});
-        // Screen-reader names: the family on its panel and model box, and on
-        // each value what it measures (the enclosure has no caption to borrow).
+        QStringList features{QString::fromLatin1(p.feature1Text)};
+        if (p.feature2) features << kBypass;
+        label(p.feature1, features[0], 40, 112, {p.feature1Width, 13});
+        if (p.feature2) label(p.feature2, kBypass, 40, 128, {75, 13});
+        // Screen-reader names: the family's whole proposal on its panel, the
+        // family on its model box, and on each value what it measures (the
+        // enclosure has no caption to borrow).
         const QString family = QString::fromLatin1(p.edit);
         panel->setAccessibleName(family);
         edit->setAccessibleName(family + QStringLiteral(" model"));
@@ -155,7 +183,7 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
         kx::NameResultLabel(*height, family + u' ' + heightCaption->text());
         kx::NameResultLabel(*width, family + u' ' + widthCaption->text());
         kx::NameResultLabel(*depth, family + u' ' + depthCaption->text());
-        panels_[f] = {edit, enclosure, height, width, depth};
+        panels_[f] = {family, features, panel, edit, enclosure, height, width, depth, QString()};
     }
     Panel1 = frames[0];
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -193,19 +221,28 @@ void TSoftStartSelect::FormCreate() {
 void TSoftStartSelect::ListBox1Click() {
     // The speed list is not read: no table depends on it.
     const kx::StarterSelection selection = kx::SelectStarters(ListBox1->ItemIndex(), ListBox2->ItemIndex());
-    kx::ResultChanges changes;  // the new model codes, heard where the focus is
+    QStringList changed, proposals;
     for (std::size_t f = 0; f < panels_.size(); ++f) {
-        const FamilyPanel& p = panels_[f];
+        FamilyPanel& p = panels_[f];
         const kx::StarterSize& shown = selection[f];
-        const QString before = p.model->text();
         SetEditText(p.model, kx::ToQString(shown.Model));
-        changes.Add(p.model->accessibleName(), before, p.model->text());
         SetLabelText(p.enclosure, kx::ToQString(shown.Enclosure));
         SetLabelText(p.height, kx::ToQString(shown.Height));
         SetLabelText(p.width, kx::ToQString(shown.Width));
         SetLabelText(p.depth, kx::ToQString(shown.Depth));
+        const QString proposal = Proposal(p.family, shown, p.features);
+        // The first proposals are heard with the window, in its description.
+        if (!p.proposal.isEmpty() && proposal != p.proposal) changed << proposal;
+        p.proposal = proposal;
+        p.group->setAccessibleName(proposal);
+        proposals << proposal;
     }
-    changes.Announce(*this);
+    // Qt tells a description change even when it is the same, and every
+    // paint runs this handler.
+    const QString description = proposals.join(QStringLiteral(". "));
+    if (accessibleDescription() != description) setAccessibleDescription(description);
+    // The focus is on a list: each changed proposal is heard whole, at once.
+    if (!changed.isEmpty()) kx::Announce(*this, changed.join(QStringLiteral(". ")));
 }
 
 void TSoftStartSelect::Button1Click() { Close(); }

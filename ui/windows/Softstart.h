@@ -1,6 +1,8 @@
 #pragma once
 // Soft starter selection: an application and a motor rating propose one model
 // of each family, RDV7, QTRe and HPK5, with its enclosure and sizes.
+#include <QString>
+#include <QStringList>
 #include <array>
 
 #include "core/softstarters.h"
@@ -64,13 +66,18 @@ public:
     QPushButton* Button1 = nullptr;
 
 private:
-    // What ListBox1Click writes for one family.
+    // What ListBox1Click writes for one family, and the phrase a screen
+    // reader hears for its whole proposal.
     struct FamilyPanel {
+        QString family;
+        QStringList features;  // the panel's fixed texts
+        QFrame* group;
         QLineEdit* model;
         QLabel* enclosure;
         QLabel* height;
         QLabel* width;
         QLabel* depth;
+        QString proposal;
     };
     std::array<FamilyPanel, 3> panels_{};  // in StarterFamily order, as SelectStarters answers
 };

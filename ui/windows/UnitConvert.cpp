@@ -93,15 +93,16 @@ TUnitConvert::TUnitConvert(const TUnitConvertLayout& layout)
     SetLabelText(FromUnit, layout.firstFromUnit);
     SetLabelText(ToUnit, layout.firstToUnit);
     // Screen-reader names: each box says which unit it holds, following the
-    // selections, and each symbol says which side it belongs to.
-    kx::NameResultLabel(*FromUnit, InputGroup->title() + QStringLiteral(" unit"));
-    kx::NameResultLabel(*ToUnit, OutputGroup->title() + QStringLiteral(" unit"));
+    // selections, and each symbol says its side's row as it reads, number
+    // and symbol, following the typed text and the result.
     NameBoxes();
+    NameSymbols();
     for (RadioGroup* group : {InputGroup, OutputGroup}) {
         connect(group->Buttons(), &QButtonGroup::idToggled, this, [this](int, bool checked) {
             if (checked) NameBoxes();
         });
     }
+    connect(InputBox, &QLineEdit::textChanged, this, [this] { NameSymbols(); });
 
     // Tab order: a radio group is reached through its items (only the selected
     // one is a tab stop); labels never take the focus.
@@ -204,6 +205,7 @@ void TUnitConvert::convert() {
     kx::ShowText(*OutputBox, shown);
     changes.Announce(*this);
     SetLabelText(ToUnit, result.ToSymbol);
+    NameSymbols();
 }
 
 // The captions come from the unit table, as the radio groups list them.
@@ -216,6 +218,16 @@ void TUnitConvert::NameBoxes() {
     OutputBox->setAccessibleName(QStringLiteral("Result in ") + caption(OutputGroup->ItemIndex()));
 }
 
+// "From: 1.00 M", "To: 1000 mm": what a sighted user reads on each side,
+// heard with the window as it opens.
+void TUnitConvert::NameSymbols() {
+    auto row = [](const QLineEdit* box, const QLabel* symbol) {
+        return (box->text() + u' ' + symbol->text()).trimmed();
+    };
+    FromUnit->setAccessibleName(kx::ResultName(InputGroup->title(), row(InputBox, FromUnit)));
+    ToUnit->setAccessibleName(kx::ResultName(OutputGroup->title(), row(OutputBox, ToUnit)));
+}
+
 // Labels size themselves to their text and keep their left and top. The
 // fallback fonts run wider than the ones the places were drawn for, so a
 // symbol that would run into the output box or past the window's right edge
@@ -223,7 +235,6 @@ void TUnitConvert::NameBoxes() {
 void TUnitConvert::SetLabelText(QLabel* label, std::u16string_view text) {
     label->setTextFormat(Qt::PlainText);
     label->setText(kx::ToQString(text));
-    kx::UpdateResultName(*label);
     BeforeFirstShow([this, label] { FitLabel(label); });
 }
 

@@ -57,6 +57,7 @@ private:
     void SetLabelText(QLabel* label, std::u16string_view text);
     void FitLabel(QLabel* label);
     void NameBoxes();  // the input and output boxes' accessible names
+    void NameSymbols();  // the symbols' accessible names
     void OnFocusChanged(QWidget* old, QWidget* now);
 
     const TUnitConvertLayout& layout_;

@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"LinearOutputNamesTheToUnit", "LinConvert", "LinOutput", "Result in Millimeter"},
         NameCase{"LinearFromGroupKeepsItsCaption", "LinConvert", "InputGroup", "From"},
         NameCase{"LinearToGroupKeepsItsCaption", "LinConvert", "OutputGroup", "To"},
-        NameCase{"LinearFromSymbolSaysWhatItIs", "LinConvert", "FromUnit", "From unit: M"},
-        NameCase{"LinearToSymbolSaysWhatItIs", "LinConvert", "ToUnit", "To unit: mm"},
+        NameCase{"LinearFromSymbolSaysItsRow", "LinConvert", "FromUnit", "From: 1.00 M"},
+        NameCase{"LinearToSymbolSaysItsRow", "LinConvert", "ToUnit", "To: 1000 mm"},
         NameCase{"AreaInput", "AreaConvert", "AreaInput", "Value in Square Meter"},
         NameCase{"AreaOutput", "AreaConvert", "AreaOutput", "Result in Square Millimeter"},
         NameCase{"VolumeInput", "VolConvert", "VolumeInput", "Value in Cubic Inch"},
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"TorqueOutput", "TorqueConvert", "TorqueOutput", "Result in pound-force inch"},
         NameCase{"PressureInput", "PressureConvert", "PressureInput", "Value in PSI"},
         NameCase{"PressureOutput", "PressureConvert", "PressureOutput", "Result in mm mercury"},
-        NameCase{"PressureToSymbol", "PressureConvert", "ToUnit", "To unit: mm Hg"},
+        NameCase{"PressureToSymbol", "PressureConvert", "ToUnit", "To: 51.715124026073 mm Hg"},
         NameCase{"StaticRatingListCarriesItsCaption", "Staticpfform", "ListBox2", "Motor KW"},
         NameCase{"StaticPoleListCarriesItsCaption", "Staticpfform", "ListBox1", "Motor Poles"},
         NameCase{"StaticFirstCapacitorWithItsCode", "Staticpfform", "Label6", "Capacitor 1: KRA9-2.5"},
@@ -134,9 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"SoftApplicationList", "SoftStartSelect", "ListBox1", "Application"},
         NameCase{"SoftRatingList", "SoftStartSelect", "ListBox2", "Rating"},
         NameCase{"SoftSpeedList", "SoftStartSelect", "ListBox3", "Speed"},
-        NameCase{"SoftRdv7Panel", "SoftStartSelect", "Panel1", "RDV7"},
-        NameCase{"SoftQtrePanel", "SoftStartSelect", "Panel2", "QTRe"},
-        NameCase{"SoftNamelessHpk5Panel", "SoftStartSelect", "^HPK5", "HPK5"},
+        NameCase{"SoftRdv7Panel", "SoftStartSelect", "Panel1",
+                 "RDV7: RDV70018, IP42, Height 380mm, Width 185mm, Depth 180mm, Three Phase Control"},
+        NameCase{"SoftQtrePanel", "SoftStartSelect", "Panel2", "QTRe: none, Two Phase Control, Internal Bypass"},
+        NameCase{"SoftNamelessHpk5Panel", "SoftStartSelect", "^HPK5",
+                 "HPK5: HPK5-0023B, IP20, Height 295mm, Width 156mm, Depth 192mm, Three Phase Control, "
+                 "Internal Bypass"},
         NameCase{"SoftRdv7ModelBox", "SoftStartSelect", "RDV7", "RDV7 model"},
         NameCase{"SoftQtreModelBox", "SoftStartSelect", "QTRe", "QTRe model"},
         NameCase{"SoftHpk5ModelBox", "SoftStartSelect", "HPK5", "HPK5 model"},
@@ -159,12 +162,12 @@ TEST_F(AccessibilityTest, ConversionBoxesFollowTheSelectedUnitsWhetherOrNotTheTe
         auto& window = static_cast<TLinConvert&>(form);
         window.InputGroup->Item(4)->click();  // Inch
         EXPECT_EQ(NameOf(window.InputBox), "Value in Inch");
-        EXPECT_EQ(NameOf(window.FromUnit), "From unit: \"");
+        EXPECT_EQ(NameOf(window.FromUnit), "From: 1.00 \"");
         window.InputBox->selectAll();
         QTest::keyClick(window.InputBox, Qt::Key_Backspace);  // no number: reported, nothing rewritten
         window.OutputGroup->Item(5)->click();                 // Foot
         EXPECT_EQ(NameOf(window.OutputBox), "Result in Foot");
-        EXPECT_EQ(NameOf(window.ToUnit), "To unit: mm");  // what it still shows
+        EXPECT_EQ(NameOf(window.ToUnit), "To: 25.4 mm");  // what it still shows
     });
     EXPECT_EQ(ReportTexts().size(), 2);
 }
@@ -191,6 +194,31 @@ TEST_F(AccessibilityTest, SizeNamesFollowTheSelection) {
         EXPECT_EQ(window.HPK5->text(), "HPK5-0096B");
         EXPECT_EQ(NameOf(window.Label4), "HPK5 Enclosure");
         EXPECT_EQ(NameOf(window.Label6), "HPK5 Height");
+    });
+}
+
+// The proposals are heard with the window as it opens (Orca reads a dialog's
+// description when no loose text is left to read), and each panel's labels
+// are heard in its name, never one by one among the window's texts.
+TEST_F(AccessibilityTest, SoftStarterWindowSaysItsProposalsAndPanelsHoldTheirLabels) {
+    WhileShown(FactoryOf("SoftStartSelect"), [&](kx::Form& form) {
+        auto& window = static_cast<TSoftStartSelect&>(form);
+        EXPECT_EQ(window.accessibleDescription(),
+                  "RDV7: RDV70018, IP42, Height 380mm, Width 185mm, Depth 180mm, Three Phase Control. "
+                  "QTRe: none, Two Phase Control, Internal Bypass. "
+                  "HPK5: HPK5-0023B, IP20, Height 295mm, Width 156mm, Depth 192mm, Three Phase Control, "
+                  "Internal Bypass");
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label);
+            // Qt pairs a label with what it labels, that one "labelled" by it.
+            const auto labelled = read->relations(QAccessible::Labelled);
+            const bool inPanel = label->parentWidget() != &window;
+            ASSERT_EQ(labelled.size(), inPanel ? 1 : 0) << label->objectName().toStdString();
+            if (inPanel) {
+                EXPECT_EQ(labelled[0].first->object(), label->parentWidget());
+                EXPECT_EQ(labelled[0].first->role(), QAccessible::Grouping);
+            }
+        }
     });
 }
 
@@ -250,7 +278,10 @@ TEST_F(AccessibilityTest, ChangedResultsAreAnnouncedOnceWithWhatTheyAre) {
         window.ListBox1->setCurrentRow(0);   // Agitator
         window.ListBox2->setCurrentRow(11);  // 30KW
         window.repaint();                    // the selection runs again, to the same codes
-        EXPECT_EQ(heard.Take(), "RDV7 model RDV70088, HPK5 model HPK5-0096B");
+        // Each changed proposal whole; QTRe's stays none.
+        EXPECT_EQ(heard.Take(),
+                  "RDV7: RDV70088, IP42, Height 380mm, Width 185mm, Depth 250mm, Three Phase Control. "
+                  "HPK5: HPK5-0096B, Three Phase Control, Internal Bypass");
     });
 }
 
