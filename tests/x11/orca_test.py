@@ -97,6 +97,11 @@ def key(*keys):
     xdotool("key", "--clearmodifiers", *keys)
 
 
+def type_text(text):
+    """Typed key by key, as a person types."""
+    xdotool("type", "--delay", "120", text)
+
+
 # What Orca says as a modifier goes down.
 MODIFIER_ECHO = {"alt": "left alt"}
 
@@ -197,21 +202,42 @@ class Step:
 MENU_BAR = "menu bar"
 ISOLATES = ("\u2068", "\u2069")
 
+# The soft starter's proposals as one phrase per family, from the program's
+# tables: 1.5KW for Ball Mill on opening, then 150KW.
+RDV7_FIRST = "RDV7: RDV70018, IP42, Height 380mm, Width 185mm, Depth 180mm, Three Phase Control"
+QTRE_NONE = "QTRe: none, Two Phase Control, Internal Bypass"
+HPK5_FIRST = "HPK5: HPK5-0023B, IP20, Height 295mm, Width 156mm, Depth 192mm, Three Phase Control, Internal Bypass"
+RDV7_NONE = "RDV7: none, Three Phase Control"
+HPK5_150KW = ("HPK5: {}, IP00, Height 620mm, Width 430mm, Depth 296mm, Three Phase Control, "
+              "Internal Bypass")
+
 
 def steps(speech):
     main = "Kestrix Calculations frame"
     return [
         # A conversion window from the keyboard, its input reached by Tab.
         Step("Alt+C opens Conversions", lambda: chord(speech, "alt", "c"), heard=["Area"]),
+        # The window opens with what a sighted user reads in it.
         Step("L opens the linear window", lambda: key("l"),
-             heard=["Linear Conversions dialog", "Millimeter", "selected radio button"]),
+             heard=["Linear Conversions dialog From: 1.00 M To: 1000 mm", "Millimeter", "selected radio button"]),
         Step("Tab to the From group", lambda: key("Tab"), heard=["Meter"]),
-        Step("Tab to the input box", lambda: key("Tab"), heard=["Value in Meter"]),
+        # A selected text is heard whole, to its last digit.
+        Step("Tab to the input box", lambda: key("Tab"), heard=["Value in Meter", "1.00 selected"]),
         # Typing over the selected text: "1" leaves the result 1000 as it was.
         Step("type 1", lambda: key("1"), unheard=["Result in"]),
         Step("type 2", lambda: key("2"), once=["Result in Millimeter 12000"]),
         Step("type 5", lambda: key("5"), once=["Result in Millimeter 125000"]),
         Step("type 0", lambda: key("0"), once=["Result in Millimeter 1250000"]),
+        Step("Tab to the result box", lambda: key("Tab"), heard=["Result in Millimeter", "1250000 selected"]),
+        Step("Shift+Tab back", lambda: key("shift+Tab"), heard=["Value in Meter", "1250 selected"]),
+        # A result longer than its box, heard whole.
+        Step("type a long number", lambda: type_text("1.23456789012345E-29"),
+             once=["Result in Millimeter 1.23456789012345E-26"]),
+        Step("Home, then a minus sign", lambda: key("Home", "minus"),
+             once=["Result in Millimeter -1.23456789012345E-26"]),
+        Step("Tab to the result box", lambda: key("Tab"),
+             heard=["Result in Millimeter", "-1.23456789012345E-26 selected"]),
+        Step("Shift+Tab back", lambda: key("shift+Tab"), heard=["Value in Meter"]),
         # The emptied box is reported as a message box is.
         Step("select all", lambda: key("ctrl+a")),
         Step("empty the box", lambda: key("BackSpace"),
@@ -232,23 +258,36 @@ def steps(speech):
         Step("Alt+P opens Power Factor", lambda: chord(speech, "alt", "p"), heard=["Static Correction"]),
         Step("S opens the static power factor window", lambda: key("s"),
              heard=["Static Power Factor dialog", "Exit push button"]),
-        Step("Tab to the poles", lambda: key("Tab"), heard=["Motor Poles"]),
-        Step("Tab to the ratings", lambda: key("Tab"), heard=["Motor KW"]),
+        # A list is heard with its selected item.
+        Step("Tab to the poles", lambda: key("Tab"), heard=["Motor Poles", "4 Pole"]),
+        Step("Tab to the ratings", lambda: key("Tab"), heard=["Motor KW", "7.5KW"]),
         Step("End picks 160KW", lambda: key("End"),
              heard=["160KW"], once=["Capacitor 1 KRE9-20, Capacitor 2 KRE9-20"]),
         Step("Alt+F4 closes it", lambda: key("alt+F4"), heard=[main], unheard=[MENU_BAR]),
         # Soft starter: the rating, then the application changed.
         Step("Alt+S opens Soft Starter", lambda: chord(speech, "alt", "s"), heard=["Soft Starter Selection"]),
+        # Each family's proposal is one phrase, heard whole with the window
+        # and after every change that changes it.
         Step("S opens the soft starter window", lambda: key("s"),
-             heard=["Soft Starter Selection dialog", "Exit push button"]),
-        Step("Tab to the applications", lambda: key("Tab"), heard=["Application"]),
-        Step("Tab to the ratings", lambda: key("Tab"), heard=["Rating"]),
+             heard=["Soft Starter Selection dialog", RDV7_FIRST, QTRE_NONE, HPK5_FIRST, "Exit push button"]),
+        Step("Tab to the applications", lambda: key("Tab"), heard=["Application", "Ball Mill"]),
+        Step("Tab to the ratings", lambda: key("Tab"), heard=["Rating", "1.5KW"]),
         Step("End picks 150KW", lambda: key("End"),
-             heard=["150KW"], once=["RDV7 model none, HPK5 model HPK5-0425B"]),
-        Step("Shift+Tab back to the applications", lambda: key("shift+Tab"), heard=["Application"]),
-        Step("Home picks Agitator", lambda: key("Home"), heard=["Agitator"], once=["HPK5 model HPK5-0350B"]),
-        Step("Down picks Ball Mill", lambda: key("Down"), heard=["Ball Mill"], once=["HPK5 model HPK5-0425B"]),
-        Step("Down picks Band Saw, same models", lambda: key("Down"), heard=["Band Saw"], unheard=["model"]),
+             heard=["150KW"], once=[RDV7_NONE + ". " + HPK5_150KW.format("HPK5-0425B")], unheard=["QTRe"]),
+        Step("Shift+Tab back to the applications", lambda: key("shift+Tab"), heard=["Application", "Ball Mill"]),
+        Step("Home picks Agitator", lambda: key("Home"), heard=["Agitator"],
+             once=[HPK5_150KW.format("HPK5-0350B")], unheard=["RDV7"]),
+        Step("Down picks Ball Mill", lambda: key("Down"), heard=["Ball Mill"],
+             once=[HPK5_150KW.format("HPK5-0425B")]),
+        Step("Down picks Band Saw, same models", lambda: key("Down"), heard=["Band Saw"],
+             unheard=["notification"]),
+        Step("Tab to the ratings", lambda: key("Tab"), heard=["Rating", "150KW"]),
+        Step("Tab to the speeds", lambda: key("Tab"), heard=["Speed", "4 Pole"]),
+        # The model box belongs to its family's group, which says the proposal.
+        Step("Tab to RDV7's model", lambda: key("Tab"), heard=[RDV7_NONE + " panel", "RDV7 model"]),
+        Step("Tab to QTRe's model", lambda: key("Tab"), heard=[QTRE_NONE + " panel", "QTRe model"]),
+        Step("Tab to HPK5's model", lambda: key("Tab"),
+             heard=[HPK5_150KW.format("HPK5-0425B") + " panel", "HPK5 model", "HPK5-0425B selected"]),
         Step("Alt+F4 closes it", lambda: key("alt+F4"), heard=[main], unheard=[MENU_BAR]),
         # The About box says what the program is.
         Step("Alt+H opens Help", lambda: chord(speech, "alt", "h"), heard=["About"]),
