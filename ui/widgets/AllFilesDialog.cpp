@@ -3,10 +3,12 @@
 #include <QFileSystemModel>
 
 #include "ui/widgets/FileIconsByName.h"
+#include "ui/widgets/LineEditAccessible.h"
 
 namespace kx {
 
 AllFilesDialog::AllFilesDialog(QWidget* owner) : QFileDialog(owner) {
+    UseLineEditAccessible();  // its name box read whole, as the program's own
     // The platform dialog would apply "*.*" literally; ours shows the same
     // entry and lists every file.
     setOption(QFileDialog::DontUseNativeDialog);

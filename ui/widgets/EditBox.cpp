@@ -11,7 +11,7 @@
 #include <string>
 
 #include "ui/app/Application.h"
-#include "ui/widgets/EditBoxAccessible.h"
+#include "ui/widgets/LineEditAccessible.h"
 #include "ui/widgets/Elision.h"
 
 namespace kx {
@@ -38,7 +38,7 @@ public:
 EditBox::EditBox(QWidget* parent) : EditBox(QString(), parent) {}
 
 EditBox::EditBox(const QString& initial, QWidget* parent) : QLineEdit(initial, parent), previous_(initial) {
-    UseEditBoxAccessible();
+    UseLineEditAccessible();
     setCursorPosition(0);  // a first text is shown as the program's own texts are
     // No silent cut: the length is checked by the validator, with a report.
     setMaxLength(std::numeric_limits<int>::max());
@@ -169,19 +169,6 @@ bool EditBox::event(QEvent* e) {
         return true;
     }
     return QLineEdit::event(e);
-}
-
-QRect EditBox::CharacterRect(int offset) const {
-    const QString all = text();
-    if (offset < 0 || offset >= all.size()) return QRect();
-    // The caret's rectangle places the text as drawn now; the character
-    // lies as far from the caret as the text between them is wide.
-    const QFontMetrics metrics = fontMetrics();
-    const int caretX = cursorRect().center().x();
-    const int x = caretX + metrics.horizontalAdvance(all.left(offset)) -
-                  metrics.horizontalAdvance(all.left(cursorPosition()));
-    const QRect line = TextLine();
-    return QRect(x, line.y(), metrics.horizontalAdvance(all.mid(offset, 1)), metrics.height());
 }
 
 void ShowText(QLineEdit& box, const QString& text) {

@@ -48,10 +48,6 @@ public:
     Drawn DrawnText() const;
     bool ShowsWhole() const;
 
-    // Where the character at `offset` is drawn while the box is edited, in
-    // the box's own coordinates; null past the text's end.
-    QRect CharacterRect(int offset) const;
-
 protected:
     bool event(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;

@@ -1,12 +1,11 @@
-#include "ui/widgets/EditBoxAccessible.h"
+#include "ui/widgets/LineEditAccessible.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <vector>
-
-#include "ui/widgets/EditBox.h"
 
 namespace kx {
 
@@ -36,11 +35,11 @@ std::vector<int> ItemStarts(const QString& text, QAccessible::TextBoundaryType t
     return starts;
 }
 
-class EditBoxAccessible : public QAccessibleWidget,
+class LineEditAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {
 public:
-    explicit EditBoxAccessible(EditBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+    explicit LineEditAccessible(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -95,8 +94,16 @@ public:
         return QString();
     }
     QRect characterRect(int offset) const override {
-        const QRect local = Box()->CharacterRect(offset);
-        return local.isNull() ? QRect() : QRect(Box()->mapToGlobal(local.topLeft()), local.size());
+        const QString all = Box()->text();
+        if (offset < 0 || offset >= all.size()) return QRect();
+        // The caret's rectangle places the text as drawn now; the character
+        // lies as far from the caret as the text between them is wide.
+        const QRect caret = Box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QFontMetrics metrics = Box()->fontMetrics();
+        const int x = caret.center().x() + metrics.horizontalAdvance(all.left(offset)) -
+                      metrics.horizontalAdvance(all.left(Box()->cursorPosition()));
+        const QRect local(x, caret.y(), metrics.horizontalAdvance(all.mid(offset, 1)), caret.height());
+        return QRect(Box()->mapToGlobal(local.topLeft()), local.size());
     }
     int offsetAtPoint(const QPoint& point) const override {
         return Box()->cursorPositionAt(Box()->mapFromGlobal(point));
@@ -125,7 +132,7 @@ public:
     }
 
 private:
-    EditBox* Box() const { return static_cast<EditBox*>(widget()); }
+    QLineEdit* Box() const { return static_cast<QLineEdit*>(widget()); }
 
     // The item at `offset`, or the one `step` items before or after it.
     // The caret's offset at the end of the text stands, for characters, just
@@ -152,17 +159,17 @@ private:
     }
 };
 
-QAccessibleInterface* EditBoxFactory(const QString& key, QObject* object) {
+QAccessibleInterface* LineEditFactory(const QString& key, QObject* object) {
     if (key != QLatin1String("QLineEdit")) return nullptr;
-    auto* box = dynamic_cast<EditBox*>(object);
-    return box ? new EditBoxAccessible(box) : nullptr;
+    auto* box = qobject_cast<QLineEdit*>(object);
+    return box && box->echoMode() == QLineEdit::Normal ? new LineEditAccessible(box) : nullptr;
 }
 
 }  // namespace
 
-void UseEditBoxAccessible() {
+void UseLineEditAccessible() {
     // Factories installed later are asked first: this one before Qt's.
-    static const bool installed = (QAccessible::installFactory(EditBoxFactory), true);
+    static const bool installed = (QAccessible::installFactory(LineEditFactory), true);
     (void)installed;
 }
 

@@ -1,25 +1,27 @@
-// What a screen reader gets from an edit box: the whole text, its selection,
-// attribute runs that cover every offset, and items at, before and after an
-// offset, the end of the text included.
+// What a screen reader gets from a line edit, the program's boxes and the
+// file dialog's: the whole text, its selection, attribute runs that cover
+// every offset, and items at, before and after an offset, the end of the
+// text included.
 #include <QAccessible>
 #include <QTest>
 
 #include "tests/ui/fixture.h"
+#include "ui/widgets/AllFilesDialog.h"
 #include "ui/widgets/EditBox.h"
 
 namespace {
 
-QAccessibleTextInterface* TextOf(kx::EditBox& box) {
+QAccessibleTextInterface* TextOf(QLineEdit& box) {
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&box);
     return read ? read->textInterface() : nullptr;
 }
 
-using EditBoxAccessibleTest = UiTest;
+using LineEditAccessibleTest = UiTest;
 
 // Orca joins the attribute runs from offset 0 up to the text's length and
 // speaks that range: a run that ends at its own offset dropped the last
 // character ("1000" heard as "100").
-TEST_F(EditBoxAccessibleTest, SelectionAndAttributeRunsCoverTheWholeText) {
+TEST_F(LineEditAccessibleTest, SelectionAndAttributeRunsCoverTheWholeText) {
     for (const QString& text : {QStringLiteral("1000"), QStringLiteral("-1.23456789012345E-26"),
                                 QStringLiteral("HPK5-0023B"), QStringLiteral("1")}) {
         kx::EditBox box(text);
@@ -107,8 +109,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ItemCase{"", 0, Word, 0, "", 0, 0},
                       ItemCase{"", 0, Line, 0, "", 0, 0}));
 
+// The file dialog's name box is read as the program's own boxes are.
+TEST_F(LineEditAccessibleTest, FileDialogNameBoxReadWhole) {
+    kx::AllFilesDialog dialog(nullptr);
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText("abcdef");
+    QAccessibleTextInterface* t = TextOf(*name);
+    ASSERT_NE(t, nullptr);
+    int start = -1, end = -1;
+    t->attributes(5, &start, &end);
+    EXPECT_EQ(end, 6);
+    EXPECT_EQ(t->textAtOffset(6, QAccessible::WordBoundary, &start, &end), "abcdef");
+}
+
 // A screen reader can edit the text, as the bus allows.
-TEST_F(EditBoxAccessibleTest, EditsGoThroughTheBox) {
+TEST_F(LineEditAccessibleTest, EditsGoThroughTheBox) {
     kx::EditBox box("1000");
     auto* edit = QAccessible::queryAccessibleInterface(&box)->editableTextInterface();
     ASSERT_NE(edit, nullptr);
