@@ -33,14 +33,6 @@ inline bool MakeNamedPipe(const QString& path) {
 #endif
 }
 
-// Qt's file dialog keeps its history in the registry on Windows, which no
-// settings path redirects; elsewhere in a settings file.
-#ifdef _WIN32
-inline constexpr bool FileDialogHistoryInRegistry = true;
-#else
-inline constexpr bool FileDialogHistoryInRegistry = false;
-#endif
-
 // The files opened in one folder from its construction on, by name. Seen on
 // Linux (inotify); elsewhere nothing is seen and Opened() stays empty.
 class FileOpenings {

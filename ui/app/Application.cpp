@@ -23,9 +23,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // The program stores nothing, but Qt's file dialog writes its history to
     // the user's settings as it closes. A folder among the program's
     // resources, which are read-only, takes the place of the user's: reads
-    // find nothing there and writes fail quietly. (Where the native settings
-    // are a registry, Qt takes no folder for them.)
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral(":/no-settings"));
+    // find nothing there and writes fail quietly. Where the native settings
+    // are the registry, which takes no folder, the Qt the program is built
+    // with keeps the dialog's history in the INI format.
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral(":/no-settings"));
 }
 
 Application::~Application() { DestroyForms(); }

@@ -475,11 +475,9 @@ TEST_F(MainFormTest, FileDialogsListFilesByNameAndKindWithoutOpeningThem) {
 }
 
 // The program stores nothing: the dialogs keep no history in the user's
-// settings (Qt's own file dialog writes one as it closes).
+// settings (Qt's own file dialog writes one as it closes), neither in a
+// file nor, on Windows, in the registry.
 TEST_F(MainFormTest, FileDialogsStoreNothing) {
-    if (FileDialogHistoryInRegistry) {
-        GTEST_SKIP() << "Qt's file dialog keeps its history in the registry, which no settings path redirects";
-    }
     const QString stored =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/QtProject.conf");
     const QFileInfo before(stored);
@@ -494,7 +492,13 @@ TEST_F(MainFormTest, FileDialogsStoreNothing) {
     if (before.exists()) {
         EXPECT_EQ(after.lastModified(), before.lastModified()) << stored.toStdString();
     }
-    EXPECT_FALSE(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).isWritable());
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        const QSettings settings(format, QSettings::UserScope, QStringLiteral("QtProject"));
+        EXPECT_TRUE(settings.allKeys().isEmpty()) << settings.allKeys().join(", ").toStdString();
+        if (format == QSettings::IniFormat) {
+            EXPECT_FALSE(settings.isWritable());
+        }
+    }
 }
 
 // Nothing is ever written, so choosing an existing file asks nothing and
