@@ -1,34 +1,38 @@
 #!/usr/bin/env bash
 # Cross-builds the part of Qt 6 the program needs for 64-bit Windows from
 # Debian's own qt6-base source (the host's Qt version, so the host's moc, rcc
-# and uic serve), with MinGW-w64, into <build>/qt. Qt is not packaged for
-# MinGW. Built once and reused while the source version and options are
-# unchanged. Needs a deb-src entry (tools/kx windows writes one), dpkg-dev,
+# and uic serve), with MinGW-w64. Qt is not packaged for MinGW.
+#
+# Built once per machine into a cache outside every checkout, named by the
+# source version and a hash of the options, so that every clone, `kx
+# windows`, `kx test` and CI reuse it; a changed version or option set
+# builds a new one. The build installs under a temporary name, renamed when
+# it is complete: a half-finished build is never taken for a finished one.
+#
+# Needs a deb-src entry (tools/kx windows writes one), dpkg-dev,
 # g++-mingw-w64-x86-64-posix, cmake, ninja-build and the host's
 # qt6-base-dev-tools.
-# Usage: dist/windows/build-qt.sh [build dir]   (default build-windows/)
+# Usage: dist/windows/build-qt.sh          builds if need be
+#        dist/windows/build-qt.sh --where  prints where it is (or would be)
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-build=${1:-$top/build-windows}
 jobs=$(nproc 2>/dev/null || echo 2)
-mkdir -p "$build"
-build=$(cd "$build" && pwd)
+cache=${KX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrix}
 
 # The same Qt as the host's, source and binaries.
 version=$(dpkg-query -W -f='${source:Version}' libqt6core6)
 upstream=${version%-*}
-src=$build/qt6-base-$upstream
-prefix=$build/qt
 
 options=(
   -G Ninja
   -DCMAKE_TOOLCHAIN_FILE="$top/cmake/x86_64-w64-mingw32.cmake"
   -DCMAKE_BUILD_TYPE=Release
-  -DCMAKE_INSTALL_PREFIX="$prefix"
   -DQT_HOST_PATH=/usr
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
   -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  # Smaller libraries, built sooner; a calculator's windows need no more speed.
+  -DFEATURE_optimize_size=ON
   # The bundled third-party code: nothing of the host's can be linked.
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_libpng=OFF -DFEATURE_system_jpeg=OFF
@@ -37,34 +41,72 @@ options=(
   # Only what the program and its window tests use.
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_process=OFF -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF
+  -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_movie=OFF -DFEATURE_gif=OFF -DFEATURE_jpeg=OFF -DFEATURE_ico=OFF
+  -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF -DFEATURE_wizard=OFF
+  -DFEATURE_calendarwidget=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
+  -DFEATURE_keysequenceedit=OFF -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_splashscreen=OFF
+  -DFEATURE_syntaxhighlighter=OFF -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF
+  -DFEATURE_undogroup=OFF -DFEATURE_undoview=OFF -DFEATURE_tablewidget=OFF -DFEATURE_treewidget=OFF
+  -DFEATURE_errormessage=OFF -DFEATURE_progressdialog=OFF
+  -DFEATURE_commandlinkbutton=OFF -DFEATURE_systemtrayicon=OFF -DFEATURE_sessionmanager=OFF
   # Debian's source has no src/3rdparty/wintab, which tablet support needs.
   -DFEATURE_tabletevent=OFF
   # The 6.4 Windows plugin needs OpenGL; desktop OpenGL through opengl32.
   -DINPUT_opengl=desktop
   # Direct2D stays on: without it Gui leaves out the DirectWrite font
   # database that the 6.4 Windows plugin links to (qwindows.dll then fails
-  # to link on QWindowsDirectWriteFontDatabase).
-  -DFEATURE_direct2d=ON
-  -DFEATURE_gif=OFF -DFEATURE_jpeg=OFF -DFEATURE_ico=OFF
+  # to link on QWindowsDirectWriteFontDatabase). Direct2D 1.1 goes, and with
+  # it the Direct2D platform plugin, which the program never loads.
+  -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF
 )
 
-stamp=$prefix/.kestrix-build
-want=$(printf '%s\n' "$version" "${options[@]}" | sha256sum | cut -d' ' -f1)
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then
-  echo "Qt $upstream for Windows is built already: $prefix"
+# Qt's file dialog keeps its history in the user's native settings, which
+# on Windows are the registry, where no path can be set. Built here, it
+# keeps them in the INI format instead, whose user path the program points
+# at a folder nothing can be written to: the program stores nothing. The
+# edit matches nothing once made, so it is made once.
+edit_source() {
+  sed -i 's/QSettings settings(QSettings::UserScope, "QtProject"_L1)/QSettings settings(QSettings::IniFormat, QSettings::UserScope, "QtProject"_L1)/' \
+    "$1/src/widgets/dialogs/qfiledialog.cpp"
+  grep -c 'QSettings::IniFormat, QSettings::UserScope, "QtProject"_L1' "$1/src/widgets/dialogs/qfiledialog.cpp" | grep -qx 4
+}
+
+# Named by what makes it: the same for every clone wherever it lies, so
+# the toolchain file counts by its content, not its path.
+hash=$( (printf '%s\n' "$version" "${options[@]/#-DCMAKE_TOOLCHAIN_FILE=*/toolchain}"
+         cat "$top/cmake/x86_64-w64-mingw32.cmake"; declare -f edit_source) | sha256sum | cut -c1-12)
+prefix=$cache/qt6-windows-$upstream-$hash
+if [ "${1:-}" = --where ]; then
+  echo "$prefix"
+  exit 0
+fi
+if [ -d "$prefix" ]; then
+  echo "Qt $upstream for Windows is built already: $prefix ($(du -sh "$prefix" | cut -f1))"
   exit 0
 fi
 
+src=$cache/src/qt6-base-$upstream
 if [ ! -d "$src" ]; then
-  (cd "$build" && apt-get source -qq "qt6-base=$version")
+  mkdir -p "$cache/src"
+  (cd "$cache/src" && apt-get source -qq "qt6-base=$version")
 fi
+edit_source "$src"
 
-rm -rf "$prefix"
-cmake -S "$src" -B "$build/qt-build" "${options[@]}"
-# With the options above, everything is what the program and its window
-# tests need: Core, Gui, Widgets with their OpenGL base, Qt Test, the
-# Windows, Direct2D, offscreen and minimal platform plugins and the Windows
-# style.
-cmake --build "$build/qt-build" --parallel "$jobs"
-cmake --install "$build/qt-build"
-echo "$want" > "$stamp"
+partial=$prefix.partial
+# A build stopped on the way (a reboot, a killed job) goes on where it
+# stopped; only the install starts afresh.
+work=$cache/build-$hash
+rm -rf "$partial"
+cmake -S "$src" -B "$work" "${options[@]}" -DCMAKE_INSTALL_PREFIX="$partial"
+# Everything the options leave is what the program and its window tests
+# need: Core, Gui, Widgets with their OpenGL base, Qt Test, the Windows,
+# offscreen and minimal platform plugins and the Windows style.
+cmake --build "$work" --parallel "$jobs"
+cmake --install "$work"
+# Qt's CMake files find their prefix from where they lie: the rename is
+# the whole of the move.
+mv "$partial" "$prefix"
+rm -rf "$work"
+echo "Qt $upstream for Windows built: $prefix ($(du -sh "$prefix" | cut -f1))"

@@ -6,8 +6,12 @@
 # program with 0. Then the user's decimal symbol is changed to "," as the
 # regional settings do, and the program started again reads and writes
 # values with it. (Wine keeps a process's first reading of the symbol, so a
-# change while the program runs cannot be followed under wine.) Run inside xvfb-run (DISPLAY set); starts openbox when it
-# is there, so that the windows have their frames as on a desktop.
+# change while the program runs cannot be followed under wine.) The first
+# start also opens and cancels each file dialog: the program stores nothing,
+# so the user's registry holds no key of Qt's file dialog and none of the
+# program's own after it ends. Run inside xvfb-run (DISPLAY set); starts
+# openbox when it is there, so that the windows have their frames as on a
+# desktop.
 # Needs xdotool and xclip; xwd and ImageMagick's convert for screenshots.
 # Usage: KX_SET_DECIMAL=<kx_set_decimal.exe> [KX_SHOTS=<folder>]
 #          tests/cross/windows-program.sh <KestrixCalcs.exe>
@@ -48,6 +52,28 @@ shoot() {  # window id, file name without extension
   xwd -id "$1" -frame -silent | convert xwd:- "$shots/$2.png"
 }
 
+# The user's registry keys under Software, one per line.
+software_keys() { { "$here/wine.sh" reg query 'HKCU\Software' 2>/dev/null || true; } | tr -d '\r' | { grep -i '^HKEY' || true; } | LC_ALL=C sort; }
+
+# Each file dialog opened from the keyboard and cancelled with Escape.
+try_file_dialogs() {
+  local keys title dialog
+  for keys in "ctrl+o Open" "ctrl+s Save As"; do
+    title=${keys#* }
+    xdotool windowactivate --sync "$1" 2>/dev/null || true
+    xdotool key --clearmodifiers "${keys%% *}"
+    dialog=$(window "$title")
+    echo "$title dialog shown: $dialog"
+    sleep 1
+    xdotool key Escape
+    for _ in $(seq 30); do
+      xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || break
+      sleep 1
+    done
+    ! xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || fail "Escape did not close the $title dialog"
+  done
+}
+
 # One start: the main window, Conversions -> Linear, $1 typed and $2
 # expected in the result, both windows closed, exit code 0. $3: "report" to
 # try the failure report as well; $4: the name of the screenshots' set, if
@@ -61,6 +87,7 @@ try_program() {
   [ -z "${4:-}" ] || shoot "$main" "$4-SDIMAIN"
   xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
   sleep 1
+  [ "${3:-}" != report ] || try_file_dialogs "$main"
   xdotool key --clearmodifiers alt+c
   sleep 1
   xdotool key l
@@ -100,8 +127,15 @@ try_program() {
   echo "closed, exit code 0"
 }
 
-# The same digits as on Linux.
+# The same digits as on Linux; nothing stored in the registry.
+keys_before=$(software_keys)
+grep -q 'Software\\Wine' <<<"$keys_before" || fail "reg query read no keys: the registry checks would prove nothing"
 try_program "$input" "$expected" report windows
+wineserver -w 2>/dev/null || true
+! "$here/wine.sh" reg query 'HKCU\Software\QtProject' >/dev/null 2>&1 || fail "Qt's file dialog wrote HKCU\Software\QtProject"
+keys_after=$(software_keys)
+[ "$keys_after" = "$keys_before" ] || fail "new registry keys: $(comm -13 <(echo "$keys_before") <(echo "$keys_after") | tr '\n' ' ')"
+echo "registry: no key under HKCU\Software\QtProject, no new key under HKCU\Software"
 # The decimal symbol the user sets in Windows, for reading and writing alike.
 "$here/wine.sh" "$set_decimal" , || fail "setting the decimal symbol failed"
 try_program "${input/./,}" "${expected/./,}"
