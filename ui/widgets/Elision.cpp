@@ -8,13 +8,13 @@ namespace {
 
 const QChar kEllipsis(0x2026);
 
-// The parts of a text as elision sees them: what always shows first, what
+// The pieces of a text as elision sees them: what always shows first, what
 // may be left out from its right end, and the exponent that always shows.
-struct Parts {
+struct Pieces {
     QString kept, droppable, exponent;
 };
 
-Parts Split(const QString& text) {
+Pieces Split(const QString& text) {
     static const QRegularExpression exponentAtEnd(QStringLiteral("[eE][+-]?[0-9]+$"));
     static const QRegularExpression leading(QStringLiteral("^[-+\u2212]?[0-9]*"));
     const QRegularExpressionMatch exponent = exponentAtEnd.match(text);
@@ -29,12 +29,12 @@ Parts Split(const QString& text) {
 
 QString ElideNumber(const QString& text, int room, const TextWidth& width) {
     if (width(text) <= room) return text;
-    const Parts parts = Split(text);
+    const Pieces pieces = Split(text);
     auto form = [&](qsizetype dropped) {
-        return parts.kept + parts.droppable.left(parts.droppable.size() - dropped) + kEllipsis + parts.exponent;
+        return pieces.kept + pieces.droppable.left(pieces.droppable.size() - dropped) + kEllipsis + pieces.exponent;
     };
     // The fewest characters left out for the form to fit: at least one.
-    qsizetype low = 1, high = parts.droppable.size();
+    qsizetype low = 1, high = pieces.droppable.size();
     if (high < 1 || width(form(high)) > room) return QString();
     while (low < high) {
         const qsizetype middle = low + (high - low) / 2;
@@ -47,8 +47,8 @@ QString ElideNumber(const QString& text, int room, const TextWidth& width) {
 }
 
 QString ShortestElision(const QString& text) {
-    const Parts parts = Split(text);
-    return parts.droppable.isEmpty() ? text : parts.kept + kEllipsis + parts.exponent;
+    const Pieces pieces = Split(text);
+    return pieces.droppable.isEmpty() ? text : pieces.kept + kEllipsis + pieces.exponent;
 }
 
 }  // namespace kx
