@@ -123,30 +123,27 @@ QRect EditBox::TextLine() const {
     return r.adjusted(kTextMarginX, 0, -kTextMarginX, 0);
 }
 
-bool EditBox::ShowsWhole() const {
-    return hasFocus() || fontMetrics().horizontalAdvance(text()) <= TextLine().width();
-}
-
 EditBox::Drawn EditBox::DrawnText() const {
-    if (ShowsWhole()) return {text(), 100};
+    if (hasFocus()) return {text(), 100, true};
+    // The text itself wherever it fits, in the box's font first.
     const int room = TextLine().width();
     for (int stretch : kStretches) {
         QFont narrowed = font();
         if (stretch != 100) narrowed.setStretch(stretch);
         const QFontMetrics metrics(narrowed);
         const QString form = ElideNumber(text(), room, [&](const QString& t) { return metrics.horizontalAdvance(t); });
-        if (!form.isEmpty()) return {form, stretch};
+        if (!form.isEmpty()) return {form, stretch, stretch == 100 && form == text()};
     }
-    return {ShortestElision(text()), kStretches[std::size(kStretches) - 1]};
+    return {ShortestElision(text()), kStretches[std::size(kStretches) - 1], false};
 }
 
 void EditBox::paintEvent(QPaintEvent* e) {
-    if (ShowsWhole()) {
+    const Drawn drawn = DrawnText();
+    if (drawn.whole) {
         QLineEdit::paintEvent(e);
         return;
     }
     // The box's frame as Qt draws it, the elided text on its baseline.
-    const Drawn drawn = DrawnText();
     QPainter painter(this);
     QStyleOptionFrame panel;
     initStyleOption(&panel);
@@ -164,7 +161,7 @@ void EditBox::paintEvent(QPaintEvent* e) {
 
 bool EditBox::event(QEvent* e) {
     // The whole of a text drawn elided, as a tip: never a tip of its own.
-    if (e->type() == QEvent::ToolTip && toolTip().isEmpty() && !ShowsWhole()) {
+    if (e->type() == QEvent::ToolTip && toolTip().isEmpty() && !DrawnText().whole) {
         QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text(), this);
         return true;
     }

@@ -44,9 +44,9 @@ public:
     struct Drawn {
         QString text;
         int stretch = 100;
+        bool whole = true;  // the text itself in the box's own font: Qt draws it
     };
     Drawn DrawnText() const;
-    bool ShowsWhole() const;
 
 protected:
     bool event(QEvent* e) override;
