@@ -176,25 +176,16 @@ constexpr std::array<StarterSize, 16> HPK5Sizes = {{
     {u"HPK5-0500B", u"IP00", u"620mm", u"430mm", u"296mm"},
 }};
 
-namespace {
-
-std::span<const StarterSize> SizesOf(StarterFamily family) {
-    switch (family) {
-        case StarterFamily::RDV7: return RDV7Sizes;
-        case StarterFamily::QTRe: return QTReSizes;
-        case StarterFamily::HPK5: return HPK5Sizes;
-    }
-    CheckIndex(u"Soft starter selection: family index", static_cast<int>(family), 3);
-    return {};
-}
-
-constexpr std::array<StarterFamily, 3> Families = {StarterFamily::RDV7, StarterFamily::QTRe, StarterFamily::HPK5};
-constexpr std::array<const StarterModelTable*, 3> ModelTables = {&RDV7Models, &QTReModels, &HPK5Models};
-
-}  // namespace
+const std::array<StarterFamilyRecord, 3> StarterFamilies = {{
+    {StarterFamily::RDV7, u"RDV7", &RDV7Models, RDV7Sizes, u"Three Phase Control", false},
+    {StarterFamily::QTRe, u"QTRe", &QTReModels, QTReSizes, u"Two Phase Control", true},
+    {StarterFamily::HPK5, u"HPK5", &HPK5Models, HPK5Sizes, u"Three Phase Control", true},
+}};
 
 std::optional<StarterSize> FindStarterSize(StarterFamily family, std::u16string_view model) {
-    for (const StarterSize& row : SizesOf(family))
+    const int index = static_cast<int>(family);
+    CheckIndex(u"Soft starter selection: family index", index, static_cast<int>(StarterFamilies.size()));
+    for (const StarterSize& row : StarterFamilies[index].Sizes)
         if (row.Model == model) return row;  // rows are never empty, so "" matches nothing
     return std::nullopt;
 }
@@ -204,9 +195,10 @@ StarterSelection SelectStarters(int application, int rating) {
     CheckIndex(u"Soft starter selection: rating index", rating, StarterRatingRows);
     const int duty = ApplicationDuty[application].DutyColumn;
     StarterSelection result{};
-    for (std::size_t f = 0; f < Families.size(); ++f) {
-        const std::u16string_view model = (*ModelTables[f])[rating * DutyColumnCount + duty];
-        result[f] = FindStarterSize(Families[f], model).value_or(StarterSize{model, {}, {}, {}, {}});
+    for (std::size_t f = 0; f < StarterFamilies.size(); ++f) {
+        const StarterFamilyRecord& family = StarterFamilies[f];
+        const std::u16string_view model = (*family.Models)[rating * DutyColumnCount + duty];
+        result[f] = FindStarterSize(family.Family, model).value_or(StarterSize{model, {}, {}, {}, {}});
     }
     return result;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "core/failure.h"
@@ -60,6 +61,23 @@ extern const StarterModelTable HPK5Models;
 extern const std::array<StarterSize, 12> RDV7Sizes;
 extern const std::array<StarterSize, 11> QTReSizes;
 extern const std::array<StarterSize, 16> HPK5Sizes;
+
+// One family as its panel shows it: its name, its model codes and size rows,
+// and what every one of its models has.
+struct StarterFamilyRecord {
+    StarterFamily Family;
+    std::u16string_view Name;
+    const StarterModelTable* Models;
+    std::span<const StarterSize> Sizes;
+    std::u16string_view Control;  // "Three Phase Control"
+    bool InternalBypass;
+};
+// In StarterFamily order, the order of SelectStarters' answer.
+extern const std::array<StarterFamilyRecord, 3> StarterFamilies;
+
+// The speed list's captions. No table depends on the speed.
+inline constexpr std::array<std::u16string_view, 5> StarterSpeedCaptions = {u"2 Pole", u"4 Pole", u"6 Pole",
+                                                                           u"8 Pole", u"10 Pole"};
 
 // Results of SelectStarters, in StarterFamily order.
 using StarterSelection = std::array<StarterSize, 3>;

@@ -277,6 +277,29 @@ TEST(GoldenTables, StarterSizeTablesCellByCell) {
     }
 }
 
+// Each family's record names its own tables, so the panel a family's
+// answer goes to shows that family's name and lines.
+TEST(GoldenTables, StarterFamiliesAndSpeedCaptions) {
+    const GoldenFile golden = Load("softstarters.txt");
+    const std::vector<Row>& rows = Rows(golden, "StarterFamilies", 4);
+    ASSERT_EQ(kx::StarterFamilies.size(), rows.size()) << "StarterFamilies record count";
+    const kx::StarterModelTable* models[] = {&kx::RDV7Models, &kx::QTReModels, &kx::HPK5Models};
+    const kx::StarterSize* sizes[] = {kx::RDV7Sizes.data(), kx::QTReSizes.data(), kx::HPK5Sizes.data()};
+    for (std::size_t f = 0; f < rows.size(); ++f) {
+        const kx::StarterFamilyRecord& family = kx::StarterFamilies[f];
+        EXPECT_EQ(static_cast<std::size_t>(family.Family), f) << Cell("StarterFamilies", f, "family");
+        EXPECT_TRUE(Holds(family.Name, rows[f][1], Cell("StarterFamilies", f, "family")));
+        EXPECT_TRUE(Holds(family.Control, rows[f][2], Cell("StarterFamilies", f, "first feature line")));
+        EXPECT_EQ(family.InternalBypass ? "yes" : "no", rows[f][3]) << Cell("StarterFamilies", f, "internal bypass");
+        EXPECT_EQ(family.Models, models[f]) << Cell("StarterFamilies", f, "model table");
+        EXPECT_EQ(family.Sizes.data(), sizes[f]) << Cell("StarterFamilies", f, "size rows");
+    }
+    const std::vector<Row>& speeds = Rows(golden, "StarterSpeedCaptions", 2);
+    ASSERT_EQ(kx::StarterSpeedCaptions.size(), speeds.size()) << "StarterSpeedCaptions item count";
+    for (std::size_t i = 0; i < speeds.size(); ++i)
+        EXPECT_TRUE(Holds(kx::StarterSpeedCaptions[i], speeds[i][1], Cell("StarterSpeedCaptions", i, "item")));
+}
+
 // The golden message of this failure: the row of [Messages] keyed by name.
 std::u16string Message(std::string_view name) {
     const GoldenFile golden = Load("messages.txt");
