@@ -3,8 +3,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QPointer>
+#include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace kx {
 
@@ -55,12 +59,69 @@ Announcer& CurrentAnnouncer() {
     return announcer;
 }
 
+// The handlers running, one inside another, and the changes they noted that
+// are not said yet, each with the depth of the handler that noted it.
+struct NotedChange {
+    QPointer<QWidget> window;
+    int depth;
+    QString change;
+};
+struct Noting {
+    int depth = 0;
+    std::vector<NotedChange> noted;
+};
+Noting& Handlers() {
+    static Noting noting;
+    return noting;
+}
+
+// Short values are listed with commas; a change that is itself a list
+// ("HPK5: HPK5-0096B, Three Phase Control") is set apart by a full stop.
+void Say(std::vector<NotedChange> changes) {
+    while (!changes.empty()) {
+        const QPointer<QWidget> window = changes.front().window;
+        QStringList said;
+        std::erase_if(changes, [&](const NotedChange& c) {
+            if (c.window != window) return false;
+            said << c.change;
+            return true;
+        });
+        const bool lists = std::any_of(said.begin(), said.end(), [](const QString& c) { return c.contains(u','); });
+        if (window) Announce(*window, said.join(lists ? QStringLiteral(". ") : QStringLiteral(", ")));
+    }
+}
+
 }  // namespace
 
 Announcer SetAnnouncer(Announcer announcer) { return std::exchange(CurrentAnnouncer(), std::move(announcer)); }
 
 void Announce(QWidget& window, const QString& message) {
     if (window.isActiveWindow()) CurrentAnnouncer()(window, message);
+}
+
+void NoteChange(QWidget& control, const QString& change) {
+    Noting& handlers = Handlers();
+    // Outside every handler (a test calling one directly) it is said at once.
+    if (handlers.depth == 0) return Say({{control.window(), 0, change}});
+    handlers.noted.push_back({control.window(), handlers.depth, change});
+}
+
+void BeginHandler() noexcept { ++Handlers().depth; }
+
+void EndHandler(bool failed) noexcept {
+    Noting& handlers = Handlers();
+    const int ending = handlers.depth--;
+    if (handlers.noted.empty() || handlers.noted.back().depth < ending) return;
+    const auto first = std::find_if(handlers.noted.begin(), handlers.noted.end(),
+                                    [&](const NotedChange& c) { return c.depth >= ending; });
+    std::vector<NotedChange> ended(std::make_move_iterator(first), std::make_move_iterator(handlers.noted.end()));
+    handlers.noted.erase(first, handlers.noted.end());
+    if (failed) return;
+    try {
+        Say(std::move(ended));
+    } catch (...) {
+        // An announcement that cannot be made is not worth a failure report.
+    }
 }
 
 }  // namespace kx

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/app/Announcement.h"
+
 namespace kx {
 
 class Form;
@@ -57,15 +59,21 @@ public:
 
     // The one place where failures are caught. Every event handler of every
     // window is reached through it.
+    // The changes of shown values a handler notes (Announcement.h) are said
+    // as it returns.
     template <class F>
     void Dispatch(F&& handler) noexcept {
+        BeginHandler();
         try {
             std::forward<F>(handler)();
         } catch (const std::exception& e) {
-            HandleException(e);
+            EndHandler(true);
+            return HandleException(e);
         } catch (...) {
-            HandleUnknownException();
+            EndHandler(true);
+            return HandleUnknownException();
         }
+        EndHandler(false);
     }
 
     // The failure report (ui/app/FailureReport.h): cancels mouse capture,
@@ -117,11 +125,17 @@ private:
 };
 
 // Connects a Qt signal to a handler that runs through the dispatch point, so
-// no failure ever crosses a Qt frame.
+// no failure ever crosses a Qt frame. The handler takes the signal's
+// arguments, or none.
 template <class Sender, class Signal, class Handler>
 QMetaObject::Connection On(Sender* sender, Signal signal, QObject* context, Handler handler) {
-    return QObject::connect(sender, signal, context, [handler = std::move(handler)](auto&&...) {
-        Application::Instance()->Dispatch(handler);
+    return QObject::connect(sender, signal, context, [handler = std::move(handler)](const auto&... args) {
+        Application::Instance()->Dispatch([&] {
+            if constexpr (std::is_invocable_v<const Handler&, decltype(args)...>)
+                handler(args...);
+            else
+                handler();
+        });
     });
 }
 
