@@ -168,6 +168,12 @@ bool EditBox::event(QEvent* e) {
     return QLineEdit::event(e);
 }
 
+void EditBox::ShowResult(const QString& result) {
+    const bool changed = result != text();
+    ShowText(*this, result);
+    if (changed) NoteChange(*this, accessibleName() + u' ' + result);
+}
+
 void ShowText(QLineEdit& box, const QString& text) {
     box.setText(text);
     box.setCursorPosition(0);

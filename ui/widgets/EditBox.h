@@ -48,6 +48,11 @@ public:
     };
     Drawn DrawnText() const;
 
+    // Shows a result the program found, as ShowText does; a changed one is
+    // announced with its event, after the box's name: "Result in Millimeter
+    // 12000".
+    void ShowResult(const QString& result);
+
 protected:
     bool event(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;

@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
+#include "ui/app/Announcement.h"
+
 namespace kx {
 
 namespace {
@@ -26,6 +28,13 @@ void GroupPanel::Holds(QLabel& label) {
     // A label's buddy is what it labels, for the accessibility bus too; a
     // plain-text label without "&" takes no shortcut from it.
     label.setBuddy(this);
+}
+
+void GroupPanel::Summarize(const QString& summary) {
+    if (summary == summary_) return;
+    if (!summary_.isEmpty()) NoteChange(*this, summary);
+    summary_ = summary;
+    setAccessibleName(summary);
 }
 
 }  // namespace kx

@@ -1,36 +1,20 @@
 #include "ui/windows/Softstart.h"
 
+#include <QLabel>
+#include <QPushButton>
+#include <functional>
+#include <stdexcept>
 #include <utility>
 
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include "ui/app/Accessibility.h"
-#include "ui/app/Announcement.h"
-#include "ui/widgets/ListBox.h"
-#include "ui/widgets/EditBox.h"
-#include "ui/widgets/GroupPanel.h"
 #include "ui/app/Fonts.h"
 #include "ui/app/Text.h"
+#include "ui/widgets/EditBox.h"
+#include "ui/widgets/GroupPanel.h"
 #include "ui/widgets/Label.h"
+#include "ui/widgets/ListBox.h"
+#include "ui/widgets/ShownValue.h"
 
 namespace {
-
-// Only a text that differs is written: an unchanged write must not repaint
-// anything, since the window's own paint runs the selection.
-void SetLabelText(QLabel* label, const QString& text) {
-    if (label->text() == text) return;
-    label->setText(text);
-    kx::FitToText(*label);
-    kx::UpdateResultName(*label);
-}
-
-void SetEditText(QLineEdit* edit, const QString& text) {
-    if (edit->text() == text) return;
-    kx::ShowText(*edit, text);
-}
 
 // The captions of a family's sizes, beside the values and in what a screen
 // reader hears.
@@ -39,53 +23,75 @@ const QString kWidth = QStringLiteral("Width");
 const QString kDepth = QStringLiteral("Depth");
 const QString kBypass = QStringLiteral("Internal Bypass");
 
+// The lines every model of a family has, below its sizes.
+QStringList Features(const kx::StarterFamilyRecord& family) {
+    QStringList features{kx::ToQString(family.Control)};
+    if (family.InternalBypass) features << kBypass;
+    return features;
+}
+
 // One family's proposal as one phrase, in the panel's order and in the
 // window's own texts: "HPK5: HPK5-0023B, IP20, Height 295mm, Width 156mm,
 // Depth 192mm, Three Phase Control, Internal Bypass".
-QString Proposal(const QString& family, const kx::StarterSize& size, const QStringList& features) {
+QString Proposal(const kx::StarterFamilyRecord& family, const kx::StarterSize& size) {
     QStringList parts{size.Model.empty() ? QStringLiteral("none") : kx::ToQString(size.Model)};
     if (!size.Enclosure.empty()) parts << kx::ToQString(size.Enclosure);
     for (const auto& [caption, value] : {std::pair{kHeight, size.Height}, std::pair{kWidth, size.Width},
                                          std::pair{kDepth, size.Depth}}) {
         if (!value.empty()) parts << caption + u' ' + kx::ToQString(value);
     }
-    parts << features;
-    return family + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+    parts << Features(family);
+    return kx::ToQString(family.Name) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }
 
-// One family's panel: its edit box and the window's members for its labels.
-using LabelMember = QLabel* TSoftStartSelect::*;
-struct PanelPlan {
-    const char* edit;
-    LabelMember enclosure, heightCaption, height, widthCaption, width, depthCaption, depth;
-    LabelMember feature1;
-    const char* feature1Text;
-    int feature1Width;
-    LabelMember feature2;  // nullptr: none
+// A member of the window and its object name, written once.
+template <class T>
+struct Member {
+    T* TSoftStartSelect::*member;
+    const char* name;
+};
+#define KX_MEMBER(name) {&TSoftStartSelect::name, #name}
+
+}  // namespace
+
+// Where one family's panel stands and which of the window's members its
+// components are, in the panel's order from the top.
+struct TSoftStartSelect::PanelPlan {
+    kx::StarterFamily family;
+    int left;
+    Member<kx::ShownValue> enclosure;
+    Member<QLabel> heightCaption;
+    Member<kx::ShownValue> height;
+    Member<QLabel> widthCaption;
+    Member<kx::ShownValue> width;
+    Member<QLabel> depthCaption;
+    Member<kx::ShownValue> depth;
+    Member<QLabel> control;
+    int controlWidth;
+    Member<QLabel> bypass;  // of a family with an internal bypass
     QSize enclosureSize, heightSize;
 };
 
-// A member label's object name is its member's name.
-constexpr std::pair<LabelMember, const char*> LabelNames[] = {
-    {&TSoftStartSelect::Label4, "Label4"},   {&TSoftStartSelect::Label5, "Label5"},
-    {&TSoftStartSelect::Label6, "Label6"},   {&TSoftStartSelect::Label7, "Label7"},
-    {&TSoftStartSelect::Label8, "Label8"},   {&TSoftStartSelect::Label9, "Label9"},
-    {&TSoftStartSelect::Label10, "Label10"}, {&TSoftStartSelect::Label11, "Label11"},
-    {&TSoftStartSelect::Label12, "Label12"}, {&TSoftStartSelect::Label13, "Label13"},
-    {&TSoftStartSelect::Label14, "Label14"}, {&TSoftStartSelect::Label15, "Label15"},
-    {&TSoftStartSelect::Label16, "Label16"}, {&TSoftStartSelect::Label17, "Label17"},
-    {&TSoftStartSelect::Label18, "Label18"}, {&TSoftStartSelect::Label19, "Label19"},
-    {&TSoftStartSelect::Label20, "Label20"}, {&TSoftStartSelect::Label21, "Label21"},
-    {&TSoftStartSelect::Label22, "Label22"}, {&TSoftStartSelect::Label23, "Label23"},
-    {&TSoftStartSelect::Label24, "Label24"}, {&TSoftStartSelect::Label25, "Label25"},
-    {&TSoftStartSelect::Label26, "Label26"}, {&TSoftStartSelect::Label27, "Label27"},
-    {&TSoftStartSelect::Label28, "Label28"}, {&TSoftStartSelect::Label29, "Label29"},
-};
+namespace {
 
-const char* NameOf(LabelMember member) {
-    for (const auto& [m, name] : LabelNames)
-        if (m == member) return name;
-    return "";
+using Plan = TSoftStartSelect::PanelPlan;
+const Plan kPlans[] = {
+    {kx::StarterFamily::RDV7, 64, KX_MEMBER(Label18), KX_MEMBER(Label19), KX_MEMBER(Label22), KX_MEMBER(Label20),
+     KX_MEMBER(Label23), KX_MEMBER(Label21), KX_MEMBER(Label24), KX_MEMBER(Label25), 98, {nullptr, ""}, {31, 13},
+     {31, 13}},
+    {kx::StarterFamily::QTRe, 288, KX_MEMBER(Label11), KX_MEMBER(Label12), KX_MEMBER(Label15), KX_MEMBER(Label13),
+     KX_MEMBER(Label16), KX_MEMBER(Label14), KX_MEMBER(Label17), KX_MEMBER(Label26), 90, KX_MEMBER(Label28),
+     {31, 13}, {31, 13}},
+    {kx::StarterFamily::HPK5, 512, KX_MEMBER(Label4), KX_MEMBER(Label5), KX_MEMBER(Label6), KX_MEMBER(Label7),
+     KX_MEMBER(Label8), KX_MEMBER(Label9), KX_MEMBER(Label10), KX_MEMBER(Label27), 98, KX_MEMBER(Label29),
+     {57, 17}, {31, 21}},
+};
+#undef KX_MEMBER
+
+const Plan& PlanOf(kx::StarterFamily family) {
+    for (const Plan& plan : kPlans)
+        if (plan.family == family) return plan;
+    throw std::logic_error("no panel for a soft starter family");
 }
 
 }  // namespace
@@ -100,110 +106,100 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
     // window takes its font when it is first shown, before anything else is
     // measured.
     BeforeFirstShow([this] { setFont(kx::WindowFont(kx::TahomaFamily, kx::EightPointPixels)); });
-    const QFont captionFont = kx::WindowFont(kx::TahomaFamily, kx::TenPointPixels);
-
-    Label1 = kx::MakeLabel(this, "Label1", QStringLiteral("Application"), 120, 17, 62, 16);
-    Label2 = kx::MakeLabel(this, "Label2", QStringLiteral("Rating"), 392, 17, 36, 16);
-    Label3 = kx::MakeLabel(this, "Label3", QStringLiteral("Speed"), 608, 17, 36, 16);
-    for (QLabel* caption : {Label1, Label2, Label3}) {
-        caption->setFont(captionFont);
-        kx::FitToText(*caption);
-    }
-
-    ListBox1 = new kx::ListBox(kx::ListItems(kx::ApplicationDuty, &kx::ApplicationRecord::Caption), 13, this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(88, 48, 177, 73);
-    ListBox2 = new kx::ListBox(kx::ListItems(kx::StarterRatings, &kx::StarterRatingRow::Caption), 13, this);
-    ListBox2->setObjectName(QStringLiteral("ListBox2"));
-    ListBox2->setGeometry(368, 48, 97, 73);
-    ListBox3 = new kx::ListBox({"2 Pole", "4 Pole", "6 Pole", "8 Pole", "10 Pole"}, 13, this);
-    ListBox3->setObjectName(QStringLiteral("ListBox3"));
-    ListBox3->setGeometry(570, 48, 121, 73);
-    for (kx::ListBox* list : {ListBox1, ListBox2, ListBox3}) {
-        // Opaque: a list paints its own frame and scroll bar background, so a
-        // change inside it never repaints the window's surface, whose paint
-        // runs the selection.
-        list->setAutoFillBackground(true);
-    }
-    // Each list is named by the caption above it.
-    ListBox1->setAccessibleName(Label1->text());
-    ListBox2->setAccessibleName(Label2->text());
-    ListBox3->setAccessibleName(Label3->text());
-
-    const PanelPlan plans[3] = {
-        {"RDV7", &TSoftStartSelect::Label18, &TSoftStartSelect::Label19, &TSoftStartSelect::Label22,
-         &TSoftStartSelect::Label20, &TSoftStartSelect::Label23, &TSoftStartSelect::Label21,
-         &TSoftStartSelect::Label24, &TSoftStartSelect::Label25, "Three Phase Control", 98, nullptr, {31, 13},
-         {31, 13}},
-        {"QTRe", &TSoftStartSelect::Label11, &TSoftStartSelect::Label12, &TSoftStartSelect::Label15,
-         &TSoftStartSelect::Label13, &TSoftStartSelect::Label16, &TSoftStartSelect::Label14,
-         &TSoftStartSelect::Label17, &TSoftStartSelect::Label26, "Two Phase Control", 90,
-         &TSoftStartSelect::Label28, {31, 13}, {31, 13}},
-        {"HPK5", &TSoftStartSelect::Label4, &TSoftStartSelect::Label5, &TSoftStartSelect::Label6,
-         &TSoftStartSelect::Label7, &TSoftStartSelect::Label8, &TSoftStartSelect::Label9, &TSoftStartSelect::Label10,
-         &TSoftStartSelect::Label27, "Three Phase Control", 98, &TSoftStartSelect::Label29, {57, 17}, {31, 21}},
-    };
-    const int panelLefts[3] = {64, 288, 512};
-    QFrame* frames[3] = {};
-    for (int f = 0; f < 3; ++f) {
-        const PanelPlan& p = plans[f];
-        auto* panel = new kx::GroupPanel(this);
-        frames[f] = panel;
-        // Opaque: what the selection writes inside a panel repaints the panel,
-        // never the window's surface, whose paint runs the selection.
-        panel->setAutoFillBackground(true);
-        panel->setGeometry(panelLefts[f], 168, 201, 161);
-
-        auto* edit = new kx::EditBox(QString::fromLatin1(p.edit), panel);
-        edit->setObjectName(QString::fromLatin1(p.edit));
-        edit->setGeometry(40, 16, 121, 21);
-        auto label = [&](LabelMember member, const QString& text, int left, int top, QSize size) {
-            this->*member = kx::MakeLabel(panel, NameOf(member), text, left, top, size.width(), size.height());
-            panel->Holds(*(this->*member));
-            return this->*member;
-        };
-        QLabel* enclosure = label(p.enclosure, QStringLiteral("Label4"), 88, 43, p.enclosureSize);
-        QLabel* heightCaption = label(p.heightCaption, kHeight, 40, 66, {31, 13});
-        QLabel* height = label(p.height, QStringLiteral("Label6"), 88, 66, p.heightSize);
-        QLabel* widthCaption = label(p.widthCaption, kWidth, 40, 80, {28, 13});
-        QLabel* width = label(p.width, QStringLiteral("Label8"), 88, 80, {31, 13});
-        QLabel* depthCaption = label(p.depthCaption, kDepth, 40, 93, {29, 13});
-        QLabel* depth = label(p.depth, QStringLiteral("Label10"), 88, 93, {37, 13});
-        QStringList features{QString::fromLatin1(p.feature1Text)};
-        if (p.feature2) features << kBypass;
-        label(p.feature1, features[0], 40, 112, {p.feature1Width, 13});
-        if (p.feature2) label(p.feature2, kBypass, 40, 128, {75, 13});
-        // Screen-reader names: the family's whole proposal on its panel, the
-        // family on its model box, and on each value what it measures (the
-        // enclosure has no caption to borrow).
-        const QString family = QString::fromLatin1(p.edit);
-        panel->setAccessibleName(family);
-        edit->setAccessibleName(family + QStringLiteral(" model"));
-        kx::NameResultLabel(*enclosure, family + QStringLiteral(" Enclosure"));
-        kx::NameResultLabel(*height, family + u' ' + heightCaption->text());
-        kx::NameResultLabel(*width, family + u' ' + widthCaption->text());
-        kx::NameResultLabel(*depth, family + u' ' + depthCaption->text());
-        panels_[f] = {family, features, panel, edit, enclosure, height, width, depth, QString()};
-    }
-    Panel1 = frames[0];
+    CreateLists();
+    for (std::size_t f = 0; f < kx::StarterFamilies.size(); ++f) CreatePanel(f);
+    Panel1 = panels_[0].group;
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel2 = frames[1];
+    Panel2 = panels_[1].group;
     Panel2->setObjectName(QStringLiteral("Panel2"));
     RDV7 = panels_[0].model;
     QTRe = panels_[1].model;
     HPK5 = panels_[2].model;
-
     Button1 = new QPushButton(QStringLiteral("Exit"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(616, 344, 75, 25);
     Button1->setAutoFillBackground(true);  // its focus changes repaint the button only
+    SetTabOrder();
+    SetClientSize(771, 390);
+    Bind();
+}
 
-    // Tab order: Button1, the three lists, then the edit box of each panel.
+// The three lists under their captions; each list is named by its caption.
+void TSoftStartSelect::CreateLists() {
+    const QFont captionFont = kx::WindowFont(kx::TahomaFamily, kx::TenPointPixels);
+    Label1 = kx::MakeLabel(this, "Label1", QStringLiteral("Application"), 120, 17, 62, 16, &captionFont);
+    Label2 = kx::MakeLabel(this, "Label2", QStringLiteral("Rating"), 392, 17, 36, 16, &captionFont);
+    Label3 = kx::MakeLabel(this, "Label3", QStringLiteral("Speed"), 608, 17, 36, 16, &captionFont);
+    auto list = [this](const QStringList& items, const char* name, const QRect& place, const QLabel* caption) {
+        auto* made = new kx::ListBox(items, 13, this);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setGeometry(place);
+        made->setAccessibleName(caption->text());
+        // Opaque: a list paints its own frame and scroll bar background, so a
+        // change inside it never repaints the window's surface, whose paint
+        // runs the selection.
+        made->setAutoFillBackground(true);
+        return made;
+    };
+    ListBox1 = list(kx::ListItems(kx::ApplicationDuty, &kx::ApplicationRecord::Caption), "ListBox1",
+                    {88, 48, 177, 73}, Label1);
+    ListBox2 = list(kx::ListItems(kx::StarterRatings, &kx::StarterRatingRow::Caption), "ListBox2",
+                    {368, 48, 97, 73}, Label2);
+    ListBox3 = list(kx::ListItems(kx::StarterSpeedCaptions, std::identity{}), "ListBox3", {570, 48, 121, 73}, Label3);
+}
+
+// One family's panel: its model box, its values under their captions and
+// the lines every one of its models has.
+void TSoftStartSelect::CreatePanel(std::size_t f) {
+    const kx::StarterFamilyRecord& family = kx::StarterFamilies[f];
+    const PanelPlan& plan = PlanOf(family.Family);
+    const QString name = kx::ToQString(family.Name);
+    auto* panel = new kx::GroupPanel(this);
+    // Opaque: what the selection writes inside a panel repaints the panel,
+    // never the window's surface, whose paint runs the selection.
+    panel->setAutoFillBackground(true);
+    panel->setGeometry(plan.left, 168, 201, 161);
+    panel->setAccessibleName(name);
+    auto* model = new kx::EditBox(name, panel);
+    model->setObjectName(name);
+    model->setGeometry(40, 16, 121, 21);
+    model->setAccessibleName(name + QStringLiteral(" model"));
+
+    auto caption = [&](Member<QLabel> m, const QString& text, int top, QSize size) {
+        this->*m.member = kx::MakeLabel(panel, m.name, text, 40, top, size.width(), size.height());
+        panel->Holds(*(this->*m.member));
+        return this->*m.member;
+    };
+    // Each value says what it measures: the caption beside it, or for the
+    // enclosure, which has none, its own.
+    auto value = [&](Member<kx::ShownValue> m, const QString& initial, int top, QSize size, const QString& what) {
+        auto* made = new kx::ShownValue(panel, m.name, initial, {88, top, size.width(), size.height()});
+        made->Names(name + u' ' + what);
+        panel->Holds(*made);
+        return this->*m.member = made;
+    };
+    kx::ShownValue* enclosure = value(plan.enclosure, QStringLiteral("Label4"), 43, plan.enclosureSize,
+                                      QStringLiteral("Enclosure"));
+    caption(plan.heightCaption, kHeight, 66, {31, 13});
+    kx::ShownValue* height = value(plan.height, QStringLiteral("Label6"), 66, plan.heightSize, kHeight);
+    caption(plan.widthCaption, kWidth, 80, {28, 13});
+    kx::ShownValue* width = value(plan.width, QStringLiteral("Label8"), 80, {31, 13}, kWidth);
+    caption(plan.depthCaption, kDepth, 93, {29, 13});
+    kx::ShownValue* depth = value(plan.depth, QStringLiteral("Label10"), 93, {37, 13}, kDepth);
+    const QStringList features = Features(family);
+    caption(plan.control, features[0], 112, {plan.controlWidth, 13});
+    if (family.InternalBypass) caption(plan.bypass, kBypass, 128, {75, 13});
+    panels_[f] = {&family, panel, model, enclosure, height, width, depth};
+}
+
+// Button1, the three lists, then the model box of each panel.
+void TSoftStartSelect::SetTabOrder() {
     QWidget* chain[] = {Button1, ListBox1, ListBox2, ListBox3, RDV7, QTRe, HPK5};
     for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
     Button1->setFocus();
-    SetClientSize(771, 390);
+}
 
+void TSoftStartSelect::Bind() {
     OnCreate = [this] { FormCreate(); };
     OnPaint = [this] { ListBox1Click(); };
     // currentRowChanged: the user's changes only, since SetItemIndex is silent.
@@ -218,31 +214,31 @@ void TSoftStartSelect::FormCreate() {
     ListBox3->SetItemIndex(1);
 }
 
+// Every paint runs this: only what differs is written, and nothing that is
+// written repaints the window's surface.
 void TSoftStartSelect::ListBox1Click() {
     // The speed list is not read: no table depends on it.
     const kx::StarterSelection selection = kx::SelectStarters(ListBox1->ItemIndex(), ListBox2->ItemIndex());
-    QStringList changed, proposals;
+    QStringList proposals;
     for (std::size_t f = 0; f < panels_.size(); ++f) {
-        FamilyPanel& p = panels_[f];
+        const FamilyPanel& p = panels_[f];
         const kx::StarterSize& shown = selection[f];
-        SetEditText(p.model, kx::ToQString(shown.Model));
-        SetLabelText(p.enclosure, kx::ToQString(shown.Enclosure));
-        SetLabelText(p.height, kx::ToQString(shown.Height));
-        SetLabelText(p.width, kx::ToQString(shown.Width));
-        SetLabelText(p.depth, kx::ToQString(shown.Depth));
-        const QString proposal = Proposal(p.family, shown, p.features);
-        // The first proposals are heard with the window, in its description.
-        if (!p.proposal.isEmpty() && proposal != p.proposal) changed << proposal;
-        p.proposal = proposal;
-        p.group->setAccessibleName(proposal);
-        proposals << proposal;
+        // The box may hold what the user typed; the same code is not written
+        // again, so that a paint leaves the caret where the user put it.
+        const QString model = kx::ToQString(shown.Model);
+        if (p.model->text() != model) kx::ShowText(*p.model, model);
+        p.enclosure->Show(kx::ToQString(shown.Enclosure));
+        p.height->Show(kx::ToQString(shown.Height));
+        p.width->Show(kx::ToQString(shown.Width));
+        p.depth->Show(kx::ToQString(shown.Depth));
+        // A changed proposal is heard whole, at once, the focus being on a list.
+        proposals << Proposal(*p.family, shown);
+        p.group->Summarize(proposals.back());
     }
-    // Qt tells a description change even when it is the same, and every
-    // paint runs this handler.
+    // The first proposals are heard with the window, in its description. Qt
+    // tells a description change even when it is the same.
     const QString description = proposals.join(QStringLiteral(". "));
     if (accessibleDescription() != description) setAccessibleDescription(description);
-    // The focus is on a list: each changed proposal is heard whole, at once.
-    if (!changed.isEmpty()) kx::Announce(*this, changed.join(QStringLiteral(". ")));
 }
 
 void TSoftStartSelect::Button1Click() { Close(); }

@@ -1,20 +1,22 @@
 #pragma once
 // Soft starter selection: an application and a motor rating propose one model
 // of each family, RDV7, QTRe and HPK5, with its enclosure and sizes.
-#include <QString>
-#include <QStringList>
 #include <array>
+#include <cstddef>
 
 #include "core/softstarters.h"
 #include "ui/app/Form.h"
+#include "ui/widgets/ShownValue.h"
 
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 namespace kx {
+class EditBox;
+class GroupPanel;
 class ListBox;
-}
+}  // namespace kx
 
 class TSoftStartSelect : public kx::Form {
 public:
@@ -37,27 +39,27 @@ public:
     QLineEdit* RDV7 = nullptr;
     QLineEdit* QTRe = nullptr;
     QLineEdit* HPK5 = nullptr;
-    QLabel* Label4 = nullptr;  // HPK5 enclosure
+    kx::ShownValue* Label4 = nullptr;  // HPK5 enclosure
     QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;  // HPK5 height
+    kx::ShownValue* Label6 = nullptr;  // HPK5 height
     QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;  // HPK5 width
+    kx::ShownValue* Label8 = nullptr;  // HPK5 width
     QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;  // HPK5 depth
-    QLabel* Label11 = nullptr;  // QTRe enclosure
+    kx::ShownValue* Label10 = nullptr;  // HPK5 depth
+    kx::ShownValue* Label11 = nullptr;  // QTRe enclosure
     QLabel* Label12 = nullptr;
     QLabel* Label13 = nullptr;
     QLabel* Label14 = nullptr;
-    QLabel* Label15 = nullptr;  // QTRe height
-    QLabel* Label16 = nullptr;  // QTRe width
-    QLabel* Label17 = nullptr;  // QTRe depth
-    QLabel* Label18 = nullptr;  // RDV7 enclosure
+    kx::ShownValue* Label15 = nullptr;  // QTRe height
+    kx::ShownValue* Label16 = nullptr;  // QTRe width
+    kx::ShownValue* Label17 = nullptr;  // QTRe depth
+    kx::ShownValue* Label18 = nullptr;  // RDV7 enclosure
     QLabel* Label19 = nullptr;
     QLabel* Label20 = nullptr;
     QLabel* Label21 = nullptr;
-    QLabel* Label22 = nullptr;  // RDV7 height
-    QLabel* Label23 = nullptr;  // RDV7 width
-    QLabel* Label24 = nullptr;  // RDV7 depth
+    kx::ShownValue* Label22 = nullptr;  // RDV7 height
+    kx::ShownValue* Label23 = nullptr;  // RDV7 width
+    kx::ShownValue* Label24 = nullptr;  // RDV7 depth
     QLabel* Label25 = nullptr;
     QLabel* Label26 = nullptr;
     QLabel* Label27 = nullptr;
@@ -65,19 +67,23 @@ public:
     QLabel* Label29 = nullptr;
     QPushButton* Button1 = nullptr;
 
+    struct PanelPlan;  // where each family's panel stands
+
 private:
-    // What ListBox1Click writes for one family, and the phrase a screen
-    // reader hears for its whole proposal.
+    void CreateLists();
+    void CreatePanel(std::size_t family);  // of kx::StarterFamilies
+    void SetTabOrder();
+    void Bind();
+
+    // One family's panel and the controls ListBox1Click writes.
     struct FamilyPanel {
-        QString family;
-        QStringList features;  // the panel's fixed texts
-        QFrame* group;
-        QLineEdit* model;
-        QLabel* enclosure;
-        QLabel* height;
-        QLabel* width;
-        QLabel* depth;
-        QString proposal;
+        const kx::StarterFamilyRecord* family;
+        kx::GroupPanel* group;
+        kx::EditBox* model;
+        kx::ShownValue* enclosure;
+        kx::ShownValue* height;
+        kx::ShownValue* width;
+        kx::ShownValue* depth;
     };
-    std::array<FamilyPanel, 3> panels_{};  // in StarterFamily order, as SelectStarters answers
+    std::array<FamilyPanel, 3> panels_{};  // in the order SelectStarters answers
 };

@@ -2,6 +2,7 @@
 // Static power factor: a motor rating and a pole count give up to three
 // capacitor codes.
 #include "ui/app/Form.h"
+#include "ui/widgets/ShownValue.h"
 
 class QLabel;
 class QPushButton;
@@ -27,8 +28,14 @@ public:
     QLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
+    kx::ShownValue* Label6 = nullptr;  // capacitor codes
+    kx::ShownValue* Label7 = nullptr;
+    kx::ShownValue* Label8 = nullptr;
     QPushButton* ExitButton = nullptr;
+
+private:
+    void CreateControls();
+    void SetTabOrder();
+    void Bind();
+    void ShowChoice(bool withThird);
 };

@@ -4,14 +4,14 @@
 // title, frame, places, first texts and selections, which events recalculate).
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "core/conversions.h"
+#include "ui/widgets/EditBox.h"
 #include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/ShownValue.h"
 #include "ui/app/Form.h"
-
-class QLabel;
-class QLineEdit;
 
 struct TUnitConvertLayout;
 
@@ -46,18 +46,19 @@ public:
     // Owned by the window, created in the layout's declaration order.
     RadioGroup* InputGroup = nullptr;
     RadioGroup* OutputGroup = nullptr;
-    QLabel* FromUnit = nullptr;
-    QLabel* ToUnit = nullptr;
-    QLineEdit* InputBox = nullptr;   // named by the layout: LinInput, AreaInput, ...
-    QLineEdit* OutputBox = nullptr;  // LinOutput, AreaOutput, ...
+    kx::ShownValue* FromUnit = nullptr;
+    kx::ShownValue* ToUnit = nullptr;
+    kx::EditBox* InputBox = nullptr;   // named by the layout: LinInput, AreaInput, ...
+    kx::EditBox* OutputBox = nullptr;  // LinOutput, AreaOutput, ...
 
 private:
+    void SetUpFrame();
+    void CreateControl(std::size_t place);  // of the layout's places
+    void ShowFirstValues();
+    void SetTabOrder();
     void Bind();
     void Handle(QObject* sender) { (this->*handler_)(sender); }
-    void SetLabelText(QLabel* label, std::u16string_view text);
-    void FitLabel(QLabel* label);
     void NameBoxes();  // the input and output boxes' accessible names
-    void NameSymbols();  // the symbols' accessible names
     void OnFocusChanged(QWidget* old, QWidget* now);
 
     const TUnitConvertLayout& layout_;
