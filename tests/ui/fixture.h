@@ -7,13 +7,17 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <functional>
 #include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/numbertext.h"
 #include "ui/widgets/ListBox.h"
+#include "ui/app/Announcement.h"
 #include "ui/app/Form.h"
 
 // Readable QString values in failure messages.
@@ -41,6 +45,25 @@ inline const ModalCase EscDoesNothing{"Esc does nothing",
                                           return f.isVisible() && f.ModalResult() == kx::mrNone ? 7 : -1;
                                       },
                                       7};
+
+// What the windows announce while it lives, in order.
+class Announcements {
+public:
+    Announcements() {
+        previous_ = kx::SetAnnouncer([this](QWidget&, const QString& message) { said << message; });
+    }
+    ~Announcements() { kx::SetAnnouncer(std::move(previous_)); }
+    Announcements(const Announcements&) = delete;
+    Announcements& operator=(const Announcements&) = delete;
+
+    // What was said since the last call, one announcement a line.
+    std::string Take() { return std::exchange(said, {}).join('\n').toStdString(); }
+
+    QStringList said;
+
+private:
+    kx::Announcer previous_;
+};
 
 class UiTest : public ::testing::Test {
 protected:

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QTest>
 #include <stdexcept>
-#include <utility>
 
 #include "tests/ui/fixture.h"
 #include "ui/app/Announcement.h"
@@ -15,22 +14,15 @@ class AnnouncementTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        previous_ = kx::SetAnnouncer([this](QWidget&, const QString& message) { said << message; });
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
-    void TearDown() override {
-        kx::SetAnnouncer(std::move(previous_));
-        UiTest::TearDown();
-    }
 
     QWidget window;
     QLabel first{&window}, second{&window};
-    QStringList said;
-
-private:
-    kx::Announcer previous_;
+    Announcements heard;
+    QStringList& said = heard.said;
 };
 
 TEST_F(AnnouncementTest, AHandlersChangesAreSaidTogetherAfterTheEventsItCauses) {

@@ -1,10 +1,8 @@
 // A shown value: its name says what it is with the value, it fits its room,
 // an unchanged value changes nothing, and a change is announced once.
 #include <QTest>
-#include <utility>
 
 #include "tests/ui/fixture.h"
-#include "ui/app/Announcement.h"
 #include "ui/widgets/ShownValue.h"
 
 namespace {
@@ -13,15 +11,10 @@ class ShownValueTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        previous_ = kx::SetAnnouncer([this](QWidget&, const QString& message) { said << message; });
         window.resize(300, 100);
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-    void TearDown() override {
-        kx::SetAnnouncer(std::move(previous_));
-        UiTest::TearDown();
     }
     void Show(const QString& text) {
         app().Dispatch([&] { value->Show(text); });
@@ -29,10 +22,8 @@ protected:
 
     QWidget window;
     kx::ShownValue* value = new kx::ShownValue(&window, "Value", QString(), {10, 10, 37, 16});
-    QStringList said;
-
-private:
-    kx::Announcer previous_;
+    Announcements heard;
+    QStringList& said = heard.said;
 };
 
 TEST_F(ShownValueTest, NameSaysWhatItIsWithTheValueOrAloneWhenEmpty) {

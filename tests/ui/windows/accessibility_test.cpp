@@ -224,20 +224,6 @@ TEST_F(AccessibilityTest, SoftStarterWindowSaysItsProposalsAndPanelsHoldTheirLab
 
 // ------------------------------------------------------- changes announced
 
-// What the windows announce, in order.
-class Announcements {
-public:
-    Announcements() {
-        previous_ = kx::SetAnnouncer([this](QWidget&, const QString& message) { said_ << message; });
-    }
-    ~Announcements() { kx::SetAnnouncer(std::move(previous_)); }
-    // What was said since the last call, one announcement a line.
-    std::string Take() { return std::exchange(said_, {}).join('\n').toStdString(); }
-
-private:
-    QStringList said_;
-    kx::Announcer previous_;
-};
 
 // Each change of a result is announced once, with what it is; an event that
 // changes no result, or fails, announces nothing.
