@@ -67,31 +67,12 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption, const QS
     return menu;
 }
 
-// The created window of class T, from the application's creation list.
+// Shows the created window of class T modally; one not created yet is
+// skipped.
 template <class T>
-kx::Form* Created() {
-    return kx::Application::Instance()->FindForm<T>();
+void Show() {
+    if (T* window = kx::Application::Instance()->FindForm<T>()) window->ShowModal();
 }
-
-// Each command that shows a window modally: its menu entry (or command), its
-// handler, and the window.
-struct ShowCommand {
-    QAction* TSDIAppForm::*command;
-    void (TSDIAppForm::*handler)(QObject*);
-    kx::Form* (*window)();
-};
-
-const ShowCommand ShowCommands[] = {
-    {&TSDIAppForm::Area1, &TSDIAppForm::Area1Click, Created<TAreaConvert>},
-    {&TSDIAppForm::Linear1, &TSDIAppForm::Linear1Click, Created<TLinConvert>},
-    {&TSDIAppForm::Mass1, &TSDIAppForm::Mass1Click, Created<TMassConvert>},
-    {&TSDIAppForm::Pressure1, &TSDIAppForm::Pressure1Click, Created<TPressureConvert>},
-    {&TSDIAppForm::orque1, &TSDIAppForm::orque1Click, Created<TTorqueConvert>},
-    {&TSDIAppForm::Volume1, &TSDIAppForm::Volume1Click, Created<TVolConvert>},
-    {&TSDIAppForm::Static1, &TSDIAppForm::Static1Click, Created<TStaticpfform>},
-    {&TSDIAppForm::SoftStarterSelection1, &TSDIAppForm::SoftStarterSelection1Click, Created<TSoftStartSelect>},
-    {&TSDIAppForm::HelpAbout1, &TSDIAppForm::HelpAbout1Execute, Created<TAboutBox>},
-};
 
 }  // namespace
 
@@ -196,16 +177,19 @@ TSDIAppForm::TSDIAppForm() {
     // F1 in the bar's keyboard mode asks for help on the highlighted title.
     MainMenu1->installEventFilter(this);
 
-    // Handlers, each through the dispatch point.
-    for (const ShowCommand& row : ShowCommands) {
-        QAction* command = this->*row.command;
-        kx::On(command, &QAction::triggered, this, [this, command, handler = row.handler] { (this->*handler)(command); });
-    }
-    kx::On(FileExit1, &QAction::triggered, this, [this] { FileExit1Execute(FileExit1); });
-    kx::On(FileNew1, &QAction::triggered, this, [this] { FileNew1Execute(FileNew1); });
-    kx::On(FileOpen1, &QAction::triggered, this, [this] { FileOpen1Execute(FileOpen1); });
-    kx::On(FileSave1, &QAction::triggered, this, [this] { FileSave1Execute(FileSave1); });
-    kx::On(FileSaveAs1, &QAction::triggered, this, [this] { FileSave1Execute(FileSaveAs1); });
+    // What each command or entry runs, through the dispatch point; the
+    // handler is told which action sent it.
+    const std::pair<QAction*, void (TSDIAppForm::*)(QObject*)> handlers[] = {
+        {Area1, &TSDIAppForm::Area1Click}, {Linear1, &TSDIAppForm::Linear1Click},
+        {Mass1, &TSDIAppForm::Mass1Click}, {Pressure1, &TSDIAppForm::Pressure1Click},
+        {orque1, &TSDIAppForm::orque1Click}, {Volume1, &TSDIAppForm::Volume1Click},
+        {Static1, &TSDIAppForm::Static1Click}, {SoftStarterSelection1, &TSDIAppForm::SoftStarterSelection1Click},
+        {HelpAbout1, &TSDIAppForm::HelpAbout1Execute}, {FileExit1, &TSDIAppForm::FileExit1Execute},
+        {FileNew1, &TSDIAppForm::FileNew1Execute}, {FileOpen1, &TSDIAppForm::FileOpen1Execute},
+        {FileSave1, &TSDIAppForm::FileSave1Execute}, {FileSaveAs1, &TSDIAppForm::FileSave1Execute},
+    };
+    for (const auto& [action, handler] : handlers)
+        kx::On(action, &QAction::triggered, this, [this, sender = action, run = handler] { (this->*run)(sender); });
 
     // The commands answer their keys although their menu entries are hidden,
     // and only while this window is the active one.
@@ -238,25 +222,15 @@ bool TSDIAppForm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Shows the window the sender's row names, when it has been created; a
-// window not created yet is skipped.
-void TSDIAppForm::ShowWindowOf(QObject* Sender) {
-    for (const ShowCommand& row : ShowCommands)
-        if (this->*row.command == Sender) {
-            if (kx::Form* window = row.window()) window->ShowModal();
-            return;
-        }
-}
-
-void TSDIAppForm::Area1Click(QObject* Sender) { ShowWindowOf(Sender); }
-void TSDIAppForm::Linear1Click(QObject* Sender) { ShowWindowOf(Sender); }
-void TSDIAppForm::Mass1Click(QObject* Sender) { ShowWindowOf(Sender); }
-void TSDIAppForm::Pressure1Click(QObject* Sender) { ShowWindowOf(Sender); }
-void TSDIAppForm::orque1Click(QObject* Sender) { ShowWindowOf(Sender); }
-void TSDIAppForm::Volume1Click(QObject* Sender) { ShowWindowOf(Sender); }
-void TSDIAppForm::Static1Click(QObject* Sender) { ShowWindowOf(Sender); }
-void TSDIAppForm::SoftStarterSelection1Click(QObject* Sender) { ShowWindowOf(Sender); }
-void TSDIAppForm::HelpAbout1Execute(QObject* Sender) { ShowWindowOf(Sender); }
+void TSDIAppForm::Area1Click(QObject*) { Show<TAreaConvert>(); }
+void TSDIAppForm::Linear1Click(QObject*) { Show<TLinConvert>(); }
+void TSDIAppForm::Mass1Click(QObject*) { Show<TMassConvert>(); }
+void TSDIAppForm::Pressure1Click(QObject*) { Show<TPressureConvert>(); }
+void TSDIAppForm::orque1Click(QObject*) { Show<TTorqueConvert>(); }
+void TSDIAppForm::Volume1Click(QObject*) { Show<TVolConvert>(); }
+void TSDIAppForm::Static1Click(QObject*) { Show<TStaticpfform>(); }
+void TSDIAppForm::SoftStarterSelection1Click(QObject*) { Show<TSoftStartSelect>(); }
+void TSDIAppForm::HelpAbout1Execute(QObject*) { Show<TAboutBox>(); }
 
 void TSDIAppForm::FileExit1Execute(QObject*) { close(); }
 

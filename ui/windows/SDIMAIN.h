@@ -88,6 +88,5 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ShowWindowOf(QObject* Sender);
     void BindCommand(QAction* command, const QKeySequence& shortcut);
 };
