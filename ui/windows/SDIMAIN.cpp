@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "ui/windows/ABOUT.h"
 #include "ui/windows/Busbar10.h"
@@ -42,14 +43,24 @@ QAction* MakeCommand(QObject* owner, const char* name, const QString& caption, c
     return command;
 }
 
-// A menu entry that takes its caption and hint from a command and runs it.
+// A menu entry that stands for a command: its caption, hints and enabled
+// state follow the command's, and choosing it runs the command; the key
+// stays with the command (BindCommand). It is an action of its own, not the
+// command: entry and command each have a name of their own, and an entry is
+// hidden on its own (a hidden action is hidden, and disabled, wherever it
+// shows).
 QAction* AddEntry(QMenu* menu, const char* name, QAction* command) {
-    QAction* entry = menu->addAction(command->text());
+    QAction* entry = menu->addAction(QString());
     entry->setObjectName(QString::fromLatin1(name));
-    entry->setToolTip(command->toolTip());
-    entry->setStatusTip(command->statusTip());
-    entry->setEnabled(command->isEnabled());
-    QObject::connect(entry, &QAction::triggered, command, [command] { command->trigger(); });
+    const auto follow = [entry, command] {
+        entry->setText(command->text());
+        entry->setToolTip(command->toolTip());
+        entry->setStatusTip(command->statusTip());
+        entry->setEnabled(command->isEnabled());
+    };
+    follow();
+    QObject::connect(command, &QAction::changed, entry, follow);
+    QObject::connect(entry, &QAction::triggered, command, &QAction::trigger);
     return entry;
 }
 
@@ -65,6 +76,25 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption, const QS
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
     menu->menuAction()->setStatusTip(hint);
     return menu;
+}
+
+// A tool bar button that shows a command (a separator where there is none),
+// hidden. The button is hidden rather than the command, which has other
+// uses: a hidden action is hidden, and disabled, wherever it shows.
+void AddHiddenButton(QToolBar* bar, const char* name, QAction* command) {
+    QWidget* button = nullptr;
+    if (command) {
+        auto* tool = new QToolButton(bar);
+        tool->setFocusPolicy(Qt::NoFocus);  // as the tool bar's own buttons
+        tool->setDefaultAction(command);
+        bar->addWidget(tool)->setVisible(false);
+        button = tool;
+    } else {
+        QAction* separator = bar->addSeparator();
+        separator->setVisible(false);
+        button = bar->widgetForAction(separator);
+    }
+    button->setObjectName(QString::fromLatin1(name));
 }
 
 // Shows the created window of class T modally; one not created yet is
@@ -154,11 +184,7 @@ TSDIAppForm::TSDIAppForm() {
         {"ToolButton9", FileNew1}, {"ToolButton1", FileOpen1}, {"ToolButton2", FileSave1}, {"ToolButton3", nullptr},
         {"ToolButton4", EditCut1}, {"ToolButton5", EditCopy1}, {"ToolButton6", EditPaste1},
     };
-    for (const auto& [name, command] : buttons) {
-        QAction* button = command ? ToolBar1->addAction(command->toolTip()) : ToolBar1->addSeparator();
-        button->setObjectName(QString::fromLatin1(name));
-        button->setVisible(false);
-    }
+    for (const auto& [name, command] : buttons) AddHiddenButton(ToolBar1, name, command);
 
     StatusBar = statusBar();
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -202,11 +228,15 @@ TSDIAppForm::TSDIAppForm() {
 }
 
 void TSDIAppForm::BindCommand(QAction* command, const QKeySequence& shortcut) {
+    // The command carries its key, and the shortcut below answers it. The
+    // command's own stays inert (no widget showing a command takes the
+    // focus): a shown tool button would otherwise make the key ambiguous.
     command->setShortcut(shortcut);
+    command->setShortcutContext(Qt::WidgetShortcut);
     auto* key = new QShortcut(shortcut, this);
     key->setContext(Qt::WindowShortcut);
     // The key is used up even when the command is disabled.
-    connect(key, &QShortcut::activated, command, [command] { command->trigger(); });
+    connect(key, &QShortcut::activated, command, &QAction::trigger);
 }
 
 bool TSDIAppForm::eventFilter(QObject* watched, QEvent* event) {
