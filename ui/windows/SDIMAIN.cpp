@@ -113,7 +113,21 @@ TSDIAppForm::TSDIAppForm() {
     // No tool bar or dock toggles on a right click.
     setContextMenuPolicy(Qt::PreventContextMenu);
 
-    // The command list.
+    CreateCommands();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    // The client area is 611 x 347 below the menu bar, which a main window
+    // holds inside.
+    resize(611, 347 + MainMenu1->sizeHint().height());
+
+    FollowMenus();
+    BindHandlers();
+    BindKeys();
+}
+
+// The command list: what the menus and the tool bar show.
+void TSDIAppForm::CreateCommands() {
     FileNew1 = MakeCommand(this, "FileNew1", "&New", "New|Create a new file");
     FileOpen1 = MakeCommand(this, "FileOpen1", "&Open", "Open|Open a file");
     FileSave1 = MakeCommand(this, "FileSave1", "&Save", "Save|Save current file");
@@ -127,7 +141,9 @@ TSDIAppForm::TSDIAppForm() {
     Action1 = MakeCommand(this, "Action1", "Action1", QString());
     // The edit commands act on a focused edit box, and this window has none.
     for (QAction* edit : {EditCut1, EditCopy1, EditPaste1}) edit->setEnabled(false);
+}
 
+void TSDIAppForm::CreateMenus() {
     // The menu bar stays inside the window on every desktop.
     MainMenu1 = new kx::MainMenuBar(*this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
@@ -169,9 +185,11 @@ TSDIAppForm::TSDIAppForm() {
     HelpAboutItem = AddEntry(Help1, "HelpAboutItem", HelpAbout1);
 
     kx::AssignAccessKeys(*MainMenu1);
+}
 
-    // An empty tool bar strip: every button is hidden. Untitled: a screen
-    // reader calls it a tool bar, and the window offers no menu listing it.
+// An empty tool bar strip: every button is hidden. Untitled: a screen reader
+// calls it a tool bar, and the window offers no menu listing it.
+void TSDIAppForm::CreateToolBar() {
     ToolBar1 = new kx::StripToolBar(QString(), 30);
     addToolBar(ToolBar1);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
@@ -185,26 +203,28 @@ TSDIAppForm::TSDIAppForm() {
         {"ToolButton4", EditCut1}, {"ToolButton5", EditCopy1}, {"ToolButton6", EditPaste1},
     };
     for (const auto& [name, command] : buttons) AddHiddenButton(ToolBar1, name, command);
+}
 
+void TSDIAppForm::CreateStatusBar() {
     StatusBar = statusBar();
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setFixedHeight(19);
+}
 
-    // The client area is 611 x 347 below the menu bar, which a main window
-    // holds inside.
-    resize(611, 347 + MainMenu1->sizeHint().height());
-
-    // Menu hints go to the status bar while a menu is open (the main window
-    // shows each entry's status tip); closing the menu empties it.
+// Menu hints go to the status bar while a menu is open (the main window shows
+// each entry's status tip); closing the menu empties it. F1 in an open menu,
+// or in the bar's keyboard mode, asks for help (see eventFilter).
+void TSDIAppForm::FollowMenus() {
     for (QMenu* menu : {File1, Edit1, Conversions1, PowerFactor1, SoftStarter1, Help1}) {
         connect(menu, &QMenu::aboutToHide, StatusBar, &QStatusBar::clearMessage);
         menu->installEventFilter(this);
     }
-    // F1 in the bar's keyboard mode asks for help on the highlighted title.
     MainMenu1->installEventFilter(this);
+}
 
-    // What each command or entry runs, through the dispatch point; the
-    // handler is told which action sent it.
+// What each command or entry runs, through the dispatch point; the handler is
+// told which action sent it.
+void TSDIAppForm::BindHandlers() {
     const std::pair<QAction*, void (TSDIAppForm::*)(QObject*)> handlers[] = {
         {Area1, &TSDIAppForm::Area1Click}, {Linear1, &TSDIAppForm::Linear1Click},
         {Mass1, &TSDIAppForm::Mass1Click}, {Pressure1, &TSDIAppForm::Pressure1Click},
@@ -216,9 +236,11 @@ TSDIAppForm::TSDIAppForm() {
     };
     for (const auto& [action, handler] : handlers)
         kx::On(action, &QAction::triggered, this, [this, sender = action, run = handler] { (this->*run)(sender); });
+}
 
-    // The commands answer their keys although their menu entries are hidden,
-    // and only while this window is the active one.
+// The commands answer their keys although their menu entries are hidden, and
+// only while this window is the active one.
+void TSDIAppForm::BindKeys() {
     BindCommand(FileNew1, QKeySequence(Qt::CTRL | Qt::Key_N));
     BindCommand(FileOpen1, QKeySequence(Qt::CTRL | Qt::Key_O));
     BindCommand(FileSave1, QKeySequence(Qt::CTRL | Qt::Key_S));

@@ -90,5 +90,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CreateCommands();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void FollowMenus();
+    void BindHandlers();
+    void BindKeys();
     void BindCommand(QAction* command, const QKeySequence& shortcut);
 };
