@@ -7,6 +7,9 @@
 #include <exception>
 #include <functional>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,12 +48,12 @@ public:
     }
     QWidget* MainForm() const { return mainForm_; }
 
-    // The created window of class T; null when there is none (yet).
+    // The created window of class T exactly (not of a class derived from it),
+    // the first created if several are there; null when there is none (yet).
     template <class T>
     T* FindForm() const {
-        for (QWidget* form : forms_)
-            if (T* found = dynamic_cast<T*>(form)) return found;
-        return nullptr;
+        auto found = formsByClass_.find(typeid(T));
+        return found == formsByClass_.end() ? nullptr : static_cast<T*>(found->second);
     }
 
     // Shows the main window centred on the desktop, runs the event loop,
@@ -107,7 +110,8 @@ protected:
     bool event(QEvent* e) override;  // re-reads the number format on a locale change
 
 private:
-    // Remembers a created window; one deleted early (by a test) is forgotten.
+    // Remembers a created window, by its class too; one deleted early (by a
+    // test) is forgotten.
     void Track(QWidget* form);
     void DestroyForms();
     void RunCreateHandler(Form& form);
@@ -116,6 +120,7 @@ private:
 
     QString title_;
     std::vector<QWidget*> forms_;
+    std::unordered_map<std::type_index, QWidget*> formsByClass_;  // what FindForm finds
     QWidget* mainForm_ = nullptr;
     bool running_ = false;  // Run's event loop is on
     bool reportPending_ = false;  // ReportLater's report not shown yet

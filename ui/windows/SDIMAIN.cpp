@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "ui/windows/ABOUT.h"
 #include "ui/windows/Busbar10.h"
@@ -42,14 +43,24 @@ QAction* MakeCommand(QObject* owner, const char* name, const QString& caption, c
     return command;
 }
 
-// A menu entry that takes its caption and hint from a command and runs it.
+// A menu entry that stands for a command: its caption, hints and enabled
+// state follow the command's, and choosing it runs the command; the key
+// stays with the command (BindCommand). It is an action of its own, not the
+// command: entry and command each have a name of their own, and an entry is
+// hidden on its own (a hidden action is hidden, and disabled, wherever it
+// shows).
 QAction* AddEntry(QMenu* menu, const char* name, QAction* command) {
-    QAction* entry = menu->addAction(command->text());
+    QAction* entry = menu->addAction(QString());
     entry->setObjectName(QString::fromLatin1(name));
-    entry->setToolTip(command->toolTip());
-    entry->setStatusTip(command->statusTip());
-    entry->setEnabled(command->isEnabled());
-    QObject::connect(entry, &QAction::triggered, command, [command] { command->trigger(); });
+    const auto follow = [entry, command] {
+        entry->setText(command->text());
+        entry->setToolTip(command->toolTip());
+        entry->setStatusTip(command->statusTip());
+        entry->setEnabled(command->isEnabled());
+    };
+    follow();
+    QObject::connect(command, &QAction::changed, entry, follow);
+    QObject::connect(entry, &QAction::triggered, command, &QAction::trigger);
     return entry;
 }
 
@@ -67,31 +78,31 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption, const QS
     return menu;
 }
 
-// The created window of class T, from the application's creation list.
-template <class T>
-kx::Form* Created() {
-    return kx::Application::Instance()->FindForm<T>();
+// A tool bar button that shows a command (a separator where there is none),
+// hidden. The button is hidden rather than the command, which has other
+// uses: a hidden action is hidden, and disabled, wherever it shows.
+void AddHiddenButton(QToolBar* bar, const char* name, QAction* command) {
+    QWidget* button = nullptr;
+    if (command) {
+        auto* tool = new QToolButton(bar);
+        tool->setFocusPolicy(Qt::NoFocus);  // as the tool bar's own buttons
+        tool->setDefaultAction(command);
+        bar->addWidget(tool)->setVisible(false);
+        button = tool;
+    } else {
+        QAction* separator = bar->addSeparator();
+        separator->setVisible(false);
+        button = bar->widgetForAction(separator);
+    }
+    button->setObjectName(QString::fromLatin1(name));
 }
 
-// Each command that shows a window modally: its menu entry (or command), its
-// handler, and the window.
-struct ShowCommand {
-    QAction* TSDIAppForm::*command;
-    void (TSDIAppForm::*handler)(QObject*);
-    kx::Form* (*window)();
-};
-
-const ShowCommand ShowCommands[] = {
-    {&TSDIAppForm::Area1, &TSDIAppForm::Area1Click, Created<TAreaConvert>},
-    {&TSDIAppForm::Linear1, &TSDIAppForm::Linear1Click, Created<TLinConvert>},
-    {&TSDIAppForm::Mass1, &TSDIAppForm::Mass1Click, Created<TMassConvert>},
-    {&TSDIAppForm::Pressure1, &TSDIAppForm::Pressure1Click, Created<TPressureConvert>},
-    {&TSDIAppForm::orque1, &TSDIAppForm::orque1Click, Created<TTorqueConvert>},
-    {&TSDIAppForm::Volume1, &TSDIAppForm::Volume1Click, Created<TVolConvert>},
-    {&TSDIAppForm::Static1, &TSDIAppForm::Static1Click, Created<TStaticpfform>},
-    {&TSDIAppForm::SoftStarterSelection1, &TSDIAppForm::SoftStarterSelection1Click, Created<TSoftStartSelect>},
-    {&TSDIAppForm::HelpAbout1, &TSDIAppForm::HelpAbout1Execute, Created<TAboutBox>},
-};
+// Shows the created window of class T modally; one not created yet is
+// skipped.
+template <class T>
+void Show() {
+    if (T* window = kx::Application::Instance()->FindForm<T>()) window->ShowModal();
+}
 
 }  // namespace
 
@@ -102,7 +113,21 @@ TSDIAppForm::TSDIAppForm() {
     // No tool bar or dock toggles on a right click.
     setContextMenuPolicy(Qt::PreventContextMenu);
 
-    // The command list.
+    CreateCommands();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    // The client area is 611 x 347 below the menu bar, which a main window
+    // holds inside.
+    resize(611, 347 + MainMenu1->sizeHint().height());
+
+    FollowMenus();
+    BindHandlers();
+    BindKeys();
+}
+
+// The command list: what the menus and the tool bar show.
+void TSDIAppForm::CreateCommands() {
     FileNew1 = MakeCommand(this, "FileNew1", "&New", "New|Create a new file");
     FileOpen1 = MakeCommand(this, "FileOpen1", "&Open", "Open|Open a file");
     FileSave1 = MakeCommand(this, "FileSave1", "&Save", "Save|Save current file");
@@ -116,7 +141,9 @@ TSDIAppForm::TSDIAppForm() {
     Action1 = MakeCommand(this, "Action1", "Action1", QString());
     // The edit commands act on a focused edit box, and this window has none.
     for (QAction* edit : {EditCut1, EditCopy1, EditPaste1}) edit->setEnabled(false);
+}
 
+void TSDIAppForm::CreateMenus() {
     // The menu bar stays inside the window on every desktop.
     MainMenu1 = new kx::MainMenuBar(*this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
@@ -158,9 +185,11 @@ TSDIAppForm::TSDIAppForm() {
     HelpAboutItem = AddEntry(Help1, "HelpAboutItem", HelpAbout1);
 
     kx::AssignAccessKeys(*MainMenu1);
+}
 
-    // An empty tool bar strip: every button is hidden. Untitled: a screen
-    // reader calls it a tool bar, and the window offers no menu listing it.
+// An empty tool bar strip: every button is hidden. Untitled: a screen reader
+// calls it a tool bar, and the window offers no menu listing it.
+void TSDIAppForm::CreateToolBar() {
     ToolBar1 = new kx::StripToolBar(QString(), 30);
     addToolBar(ToolBar1);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
@@ -173,42 +202,45 @@ TSDIAppForm::TSDIAppForm() {
         {"ToolButton9", FileNew1}, {"ToolButton1", FileOpen1}, {"ToolButton2", FileSave1}, {"ToolButton3", nullptr},
         {"ToolButton4", EditCut1}, {"ToolButton5", EditCopy1}, {"ToolButton6", EditPaste1},
     };
-    for (const auto& [name, command] : buttons) {
-        QAction* button = command ? ToolBar1->addAction(command->toolTip()) : ToolBar1->addSeparator();
-        button->setObjectName(QString::fromLatin1(name));
-        button->setVisible(false);
-    }
+    for (const auto& [name, command] : buttons) AddHiddenButton(ToolBar1, name, command);
+}
 
+void TSDIAppForm::CreateStatusBar() {
     StatusBar = statusBar();
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setFixedHeight(19);
+}
 
-    // The client area is 611 x 347 below the menu bar, which a main window
-    // holds inside.
-    resize(611, 347 + MainMenu1->sizeHint().height());
-
-    // Menu hints go to the status bar while a menu is open (the main window
-    // shows each entry's status tip); closing the menu empties it.
+// Menu hints go to the status bar while a menu is open (the main window shows
+// each entry's status tip); closing the menu empties it. F1 in an open menu,
+// or in the bar's keyboard mode, asks for help (see eventFilter).
+void TSDIAppForm::FollowMenus() {
     for (QMenu* menu : {File1, Edit1, Conversions1, PowerFactor1, SoftStarter1, Help1}) {
         connect(menu, &QMenu::aboutToHide, StatusBar, &QStatusBar::clearMessage);
         menu->installEventFilter(this);
     }
-    // F1 in the bar's keyboard mode asks for help on the highlighted title.
     MainMenu1->installEventFilter(this);
+}
 
-    // Handlers, each through the dispatch point.
-    for (const ShowCommand& row : ShowCommands) {
-        QAction* command = this->*row.command;
-        kx::On(command, &QAction::triggered, this, [this, command, handler = row.handler] { (this->*handler)(command); });
-    }
-    kx::On(FileExit1, &QAction::triggered, this, [this] { FileExit1Execute(FileExit1); });
-    kx::On(FileNew1, &QAction::triggered, this, [this] { FileNew1Execute(FileNew1); });
-    kx::On(FileOpen1, &QAction::triggered, this, [this] { FileOpen1Execute(FileOpen1); });
-    kx::On(FileSave1, &QAction::triggered, this, [this] { FileSave1Execute(FileSave1); });
-    kx::On(FileSaveAs1, &QAction::triggered, this, [this] { FileSave1Execute(FileSaveAs1); });
+// What each command or entry runs, through the dispatch point; the handler is
+// told which action sent it.
+void TSDIAppForm::BindHandlers() {
+    const std::pair<QAction*, void (TSDIAppForm::*)(QObject*)> handlers[] = {
+        {Area1, &TSDIAppForm::Area1Click}, {Linear1, &TSDIAppForm::Linear1Click},
+        {Mass1, &TSDIAppForm::Mass1Click}, {Pressure1, &TSDIAppForm::Pressure1Click},
+        {orque1, &TSDIAppForm::orque1Click}, {Volume1, &TSDIAppForm::Volume1Click},
+        {Static1, &TSDIAppForm::Static1Click}, {SoftStarterSelection1, &TSDIAppForm::SoftStarterSelection1Click},
+        {HelpAbout1, &TSDIAppForm::HelpAbout1Execute}, {FileExit1, &TSDIAppForm::FileExit1Execute},
+        {FileNew1, &TSDIAppForm::FileNew1Execute}, {FileOpen1, &TSDIAppForm::FileOpen1Execute},
+        {FileSave1, &TSDIAppForm::FileSave1Execute}, {FileSaveAs1, &TSDIAppForm::FileSave1Execute},
+    };
+    for (const auto& [action, handler] : handlers)
+        kx::On(action, &QAction::triggered, this, [this, sender = action, run = handler] { (this->*run)(sender); });
+}
 
-    // The commands answer their keys although their menu entries are hidden,
-    // and only while this window is the active one.
+// The commands answer their keys although their menu entries are hidden, and
+// only while this window is the active one.
+void TSDIAppForm::BindKeys() {
     BindCommand(FileNew1, QKeySequence(Qt::CTRL | Qt::Key_N));
     BindCommand(FileOpen1, QKeySequence(Qt::CTRL | Qt::Key_O));
     BindCommand(FileSave1, QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -218,11 +250,15 @@ TSDIAppForm::TSDIAppForm() {
 }
 
 void TSDIAppForm::BindCommand(QAction* command, const QKeySequence& shortcut) {
+    // The command carries its key, and the shortcut below answers it. The
+    // command's own stays inert (no widget showing a command takes the
+    // focus): a shown tool button would otherwise make the key ambiguous.
     command->setShortcut(shortcut);
+    command->setShortcutContext(Qt::WidgetShortcut);
     auto* key = new QShortcut(shortcut, this);
     key->setContext(Qt::WindowShortcut);
     // The key is used up even when the command is disabled.
-    connect(key, &QShortcut::activated, command, [command] { command->trigger(); });
+    connect(key, &QShortcut::activated, command, &QAction::trigger);
 }
 
 bool TSDIAppForm::eventFilter(QObject* watched, QEvent* event) {
@@ -238,25 +274,15 @@ bool TSDIAppForm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Shows the window the sender's row names, when it has been created; a
-// window not created yet is skipped.
-void TSDIAppForm::ShowWindowOf(QObject* Sender) {
-    for (const ShowCommand& row : ShowCommands)
-        if (this->*row.command == Sender) {
-            if (kx::Form* window = row.window()) window->ShowModal();
-            return;
-        }
-}
-
-void TSDIAppForm::Area1Click(QObject* Sender) { ShowWindowOf(Sender); }
-void TSDIAppForm::Linear1Click(QObject* Sender) { ShowWindowOf(Sender); }
-void TSDIAppForm::Mass1Click(QObject* Sender) { ShowWindowOf(Sender); }
-void TSDIAppForm::Pressure1Click(QObject* Sender) { ShowWindowOf(Sender); }
-void TSDIAppForm::orque1Click(QObject* Sender) { ShowWindowOf(Sender); }
-void TSDIAppForm::Volume1Click(QObject* Sender) { ShowWindowOf(Sender); }
-void TSDIAppForm::Static1Click(QObject* Sender) { ShowWindowOf(Sender); }
-void TSDIAppForm::SoftStarterSelection1Click(QObject* Sender) { ShowWindowOf(Sender); }
-void TSDIAppForm::HelpAbout1Execute(QObject* Sender) { ShowWindowOf(Sender); }
+void TSDIAppForm::Area1Click(QObject*) { Show<TAreaConvert>(); }
+void TSDIAppForm::Linear1Click(QObject*) { Show<TLinConvert>(); }
+void TSDIAppForm::Mass1Click(QObject*) { Show<TMassConvert>(); }
+void TSDIAppForm::Pressure1Click(QObject*) { Show<TPressureConvert>(); }
+void TSDIAppForm::orque1Click(QObject*) { Show<TTorqueConvert>(); }
+void TSDIAppForm::Volume1Click(QObject*) { Show<TVolConvert>(); }
+void TSDIAppForm::Static1Click(QObject*) { Show<TStaticpfform>(); }
+void TSDIAppForm::SoftStarterSelection1Click(QObject*) { Show<TSoftStartSelect>(); }
+void TSDIAppForm::HelpAbout1Execute(QObject*) { Show<TAboutBox>(); }
 
 void TSDIAppForm::FileExit1Execute(QObject*) { close(); }
 

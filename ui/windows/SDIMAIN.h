@@ -27,7 +27,8 @@ public:
     QMenu* SoftStarter1;
     QMenu* Help1;
 
-    // Menu entries.
+    // Menu entries. The entry of a command (FileNewItem of FileNew1) shows
+    // the command's caption, hints and enabled state, and runs it.
     QAction* FileNewItem;
     QAction* FileOpenItem;
     QAction* FileSaveItem;
@@ -48,7 +49,8 @@ public:
     QAction* SoftStarterSelection1;
     QAction* HelpAboutItem;
 
-    // The command list.
+    // The command list. The tool bar's buttons show these (ToolButton1, 2,
+    // 4, 5, 6 and 9, all hidden, with ToolButton3 a hidden separator).
     QAction* FileNew1;
     QAction* FileOpen1;
     QAction* FileSave1;
@@ -88,6 +90,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ShowWindowOf(QObject* Sender);
+    void CreateCommands();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void FollowMenus();
+    void BindHandlers();
+    void BindKeys();
     void BindCommand(QAction* command, const QKeySequence& shortcut);
 };

@@ -139,6 +139,20 @@ TEST_F(FailureReport, CreationHandlerFailureReportedAndStartUpGoesOn) {
     EXPECT_EQ(app().FindForm<FailsOnCreate>(), nullptr) << "a deleted window is forgotten";
 }
 
+using CreatedWindows = UiTest;
+
+// Of two windows of one class the first created is found, and the other once
+// the first is deleted.
+TEST_F(CreatedWindows, FoundByClassWhileThere) {
+    std::unique_ptr<QWidget> first(&app().CreateForm<QWidget>());
+    std::unique_ptr<QWidget> second(&app().CreateForm<QWidget>());
+    EXPECT_EQ(app().FindForm<QWidget>(), first.get());
+    first.reset();
+    EXPECT_EQ(app().FindForm<QWidget>(), second.get());
+    second.reset();
+    EXPECT_EQ(app().FindForm<QWidget>(), nullptr);
+}
+
 using NumberFormat = UiTest;
 
 // The user's decimal symbol is read as the application starts and again at

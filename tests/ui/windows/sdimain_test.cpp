@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWindow>
 #include <chrono>
 #include <condition_variable>
@@ -358,6 +359,17 @@ TEST_F(MainFormTest, ShortcutsWorkOnlyInTheActiveMainWindow) {
     EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(",").toStdString();
 }
 
+// The tool buttons are widgets of their commands, which carry the keys too;
+// were the buttons shown, each key would still run its command once.
+TEST_F(MainFormTest, ShownToolButtonsLeaveTheKeysToTheWindow) {
+    for (QAction* button : form->ToolBar1->actions()) button->setVisible(true);
+    auto* open = form->ToolBar1->findChild<QToolButton*>("ToolButton1");
+    ASSERT_TRUE(QTest::qWaitFor([open] { return open->isVisible(); }));
+    QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs, (QStringList{"OpenDialog", "SaveDialog"}));
+}
+
 TEST_F(MainFormTest, FileDialogsShowAllFilesAndMatchNamesWithoutDot) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -554,6 +566,43 @@ TEST_F(MainFormTest, F1ReportsOnlyWithAMenuOpen) {
     EXPECT_EQ(ReportTexts(), QStringList({"No context-sensitive help installed."}));
     EXPECT_EQ(popupWhenReported, nullptr) << "the menu closes first";
     EXPECT_FALSE(form->Conversions1->isVisible());
+}
+
+// A command's menu entry and tool button show the command as it is: a
+// caption, hint or enabled state changed later reaches them.
+TEST_F(MainFormTest, EntriesAndButtonsFollowTheirCommands) {
+    struct Case {
+        QAction* command;
+        QAction* entry;
+        const char* button;  // none for a command not on the tool bar
+    };
+    const Case cases[] = {
+        {form->FileNew1, form->FileNewItem, "ToolButton9"},   {form->FileOpen1, form->FileOpenItem, "ToolButton1"},
+        {form->FileSave1, form->FileSaveItem, "ToolButton2"}, {form->FileSaveAs1, form->FileSaveAsItem, nullptr},
+        {form->FileExit1, form->FileExitItem, nullptr},       {form->EditCut1, form->CutItem, "ToolButton4"},
+        {form->EditCopy1, form->CopyItem, "ToolButton5"},     {form->EditPaste1, form->PasteItem, "ToolButton6"},
+        {form->HelpAbout1, form->HelpAboutItem, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command->objectName().toStdString());
+        EXPECT_EQ(c.entry->text(), c.command->text());
+        const bool enabled = !c.command->isEnabled();
+        c.command->setText("Changed");
+        c.command->setToolTip("Short");
+        c.command->setStatusTip("Long");
+        c.command->setEnabled(enabled);
+        EXPECT_EQ(c.entry->text(), "Changed");
+        EXPECT_EQ(c.entry->toolTip(), "Short");
+        EXPECT_EQ(c.entry->statusTip(), "Long");
+        EXPECT_EQ(c.entry->isEnabled(), enabled && c.entry->isVisible()) << "a hidden entry reads as disabled";
+        if (c.button) {
+            auto* button = form->ToolBar1->findChild<QToolButton*>(c.button);
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->defaultAction(), c.command);
+            EXPECT_EQ(button->isEnabled(), enabled);
+            EXPECT_FALSE(button->isVisible());
+        }
+    }
 }
 
 // Each entry shows its own window modally; a window not created yet is skipped.
