@@ -61,9 +61,8 @@ public:
     int Run();
 
     // The one place where failures are caught. Every event handler of every
-    // window is reached through it.
-    // The changes of shown values a handler notes (Announcement.h) are said
-    // as it returns.
+    // window is reached through it, and the changes of shown values a
+    // handler notes (Announcement.h) are said as it returns.
     template <class F>
     void Dispatch(F&& handler) noexcept {
         BeginHandler();
