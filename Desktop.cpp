@@ -1,10 +1,13 @@
 #include "Desktop.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace kx {
 
@@ -21,6 +24,19 @@ bool NamesPlatform(int argc, const char* const* argv) {
         if (argv[i] && (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0))
             return true;
     return false;
+}
+
+// The window icon's sizes compiled into the program: the folders NxN under
+// :/icons, smallest first; none in a binary without the resources.
+std::vector<int> CompiledIconSizes() {
+    std::vector<int> sizes;
+    for (const QString& folder : QDir(QStringLiteral(":/icons")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool ok = false;
+        const int size = folder.section(u'x', 0, 0).toInt(&ok);
+        if (ok && size > 0 && folder == QStringLiteral("%1x%1").arg(size)) sizes.push_back(size);
+    }
+    std::sort(sizes.begin(), sizes.end());
+    return sizes;
 }
 
 }  // namespace
@@ -44,14 +60,12 @@ void ChooseWindowSystem(int argc, char** argv) {
 }
 
 void SetDesktopIdentity(QApplication& app) {
-    // The window carries the sizes a title bar, task bar or window switcher
-    // draws; larger ones come from the installed icon theme through the
-    // desktop entry. Qt decodes every size it is given at once and the
-    // window sends them all to the X server as it is mapped: 128 and 256
-    // pixels would be nine tenths of that data and add a few milliseconds to
-    // start-up.
+    // The window carries every size compiled in: the ones a title bar, task
+    // bar or window switcher draws, as KX_WINDOW_ICON_SIZES in the top-level
+    // CMakeLists.txt chooses them. Larger ones come from the installed icon
+    // theme through the desktop entry.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64}) {
+    for (int size : CompiledIconSizes()) {
         const QString file = QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(QLatin1String(DesktopId));
         if (QFile::exists(file)) icon.addFile(file, QSize(size, size));
     }

@@ -9,8 +9,12 @@ class QApplication;
 namespace kx {
 
 // The desktop entry's name without ".desktop", also the icon's name and the
-// AppStream id: the files under dist/ carry it.
-inline constexpr const char* DesktopId = "org.kestrix.KestrixCalcs";
+// AppStream id: the files under dist/ carry it. Set once, as KX_APP_ID in the
+// top-level CMakeLists.txt, which hands it to whatever links kxdesktop.
+#ifndef KX_APP_ID
+#error "KX_APP_ID is not defined: link the kxdesktop library, which defines it"
+#endif
+inline constexpr const char* DesktopId = KX_APP_ID;
 
 // Whether to run on X11 rather than natively on Wayland: yes when both a
 // Wayland and an X11 display are there (XWayland) and the user chose no
