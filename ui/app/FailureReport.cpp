@@ -82,12 +82,21 @@ FailureBox::FailureBox(QWidget* owner, const QString& caption, const QString& te
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setSizeGripEnabled(false);
 
+    CreateIcon();
+    CreateTextArea(text);
+    LayOut();
+    FitToText();
+}
+
+void FailureBox::CreateIcon() {
     IconLabel = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     IconLabel->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize));
     IconLabel->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     IconLabel->setAccessibleName(QStringLiteral("Error"));
+}
 
+void FailureBox::CreateTextArea(const QString& text) {
     // A read-only text area rather than a label: it wraps inside long runs
     // and scrolls when the message is taller than the screen allows.
     TextArea = new QPlainTextEdit(this);
@@ -107,7 +116,11 @@ FailureBox::FailureBox(QWidget* owner, const QString& caption, const QString& te
     TextArea->document()->setDefaultTextOption(option);
     TextArea->setPlainText(DisplayText(text));
     TextArea->setAccessibleName(text);
+}
 
+// The icon beside the text, the button below both; the box is as large as
+// they are.
+void FailureBox::LayOut() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     OkButton = buttons->button(QDialogButtonBox::Ok);
     OkButton->setDefault(true);
@@ -121,7 +134,6 @@ FailureBox::FailureBox(QWidget* owner, const QString& caption, const QString& te
     column->addLayout(row);
     column->addWidget(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
-    FitToText();
 }
 
 namespace {

@@ -42,6 +42,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void CreateIcon();
+    void CreateTextArea(const QString& text);
+    void LayOut();
     void FitToText();
     QString text_;
 };

@@ -43,6 +43,12 @@ TAboutBox::TAboutBox() : kx::Form(kx::Placement::ScreenCenter) {
     SetClientSize(298, 218);
     setFixedSize(298, 218);
 
+    CreatePanel();
+    CreateOkButton();
+}
+
+// The panel with the program's name, version, copyright and comments.
+void TAboutBox::CreatePanel() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -76,7 +82,9 @@ TAboutBox::TAboutBox() : kx::Form(kx::Placement::ScreenCenter) {
             width = std::max(width, Comments->fontMetrics().horizontalAdvance(word) + 1);
         Comments->resize(width, std::max(13, Comments->heightForWidth(width)));
     });
+}
 
+void TAboutBox::CreateOkButton() {
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(120, 178, 65, 33);

@@ -23,4 +23,6 @@ protected:
 
 private:
     void ChooseTextColour();
+    void CreatePanel();
+    void CreateOkButton();
 };
