@@ -8,16 +8,19 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 svg="$here/org.kestrix.KestrixCalcs.svg"
-for size in 16 24 32 48 64 128 256; do
+# The sizes the build installs, as the top-level CMakeLists.txt lists them.
+sizes=$(sed -n 's/^set(KX_ICON_SIZES \([0-9 ]*\))$/\1/p' "$here/../../CMakeLists.txt")
+[ -n "$sizes" ] || { echo "render.sh: no KX_ICON_SIZES in CMakeLists.txt" >&2; exit 1; }
+for size in $sizes; do
   mkdir -p "$here/${size}x${size}"
   rsvg-convert -w "$size" -h "$size" "$svg" -o "$here/${size}x${size}/org.kestrix.KestrixCalcs.png"
 done
 # The Windows icon (program file, shortcuts, Apps & features): the same PNGs
 # in one .ico, stored as PNG entries, which Windows reads since Vista.
-python3 - "$here" <<'PY'
+python3 - "$here" $sizes <<'PY'
 import struct, sys
 here = sys.argv[1]
-sizes = [16, 24, 32, 48, 64, 128, 256]
+sizes = [int(s) for s in sys.argv[2:]]
 images = [open(f"{here}/{s}x{s}/org.kestrix.KestrixCalcs.png", "rb").read() for s in sizes]
 out = struct.pack("<HHH", 0, 1, len(images))
 offset = 6 + 16 * len(images)
