@@ -4,7 +4,6 @@
 #include <QSettings>
 #include <QWidget>
 #include <algorithm>
-#include <typeinfo>
 
 #include "ui/app/FailureReport.h"
 #include "ui/app/Form.h"
@@ -44,19 +43,11 @@ void Application::DestroyForms() {
 }
 
 void Application::Track(QWidget* form) {
-    const std::type_index type = typeid(*form);
     forms_.push_back(form);
-    formsByClass_.try_emplace(type, form);
     if (!mainForm_) mainForm_ = form;
-    connect(form, &QObject::destroyed, this, [this, form, type] {
+    connect(form, &QObject::destroyed, this, [this, form] {
         std::erase(forms_, form);
         if (mainForm_ == form) mainForm_ = nullptr;
-        auto byClass = formsByClass_.find(type);
-        if (byClass == formsByClass_.end() || byClass->second != form) return;
-        // The next window of the same class, if any, is the one found.
-        formsByClass_.erase(byClass);
-        auto next = std::ranges::find_if(forms_, [type](QWidget* w) { return std::type_index(typeid(*w)) == type; });
-        if (next != forms_.end()) formsByClass_.emplace(type, *next);
     });
 }
 

@@ -7,9 +7,7 @@
 #include <exception>
 #include <functional>
 #include <type_traits>
-#include <typeindex>
 #include <typeinfo>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -52,8 +50,10 @@ public:
     // the first created if several are there; null when there is none (yet).
     template <class T>
     T* FindForm() const {
-        auto found = formsByClass_.find(typeid(T));
-        return found == formsByClass_.end() ? nullptr : static_cast<T*>(found->second);
+        // A handful of windows: a look at each is no cost beside a showing.
+        for (QWidget* form : forms_)
+            if (typeid(*form) == typeid(T)) return static_cast<T*>(form);
+        return nullptr;
     }
 
     // Shows the main window centred on the desktop, runs the event loop,
@@ -109,8 +109,7 @@ protected:
     bool event(QEvent* e) override;  // re-reads the number format on a locale change
 
 private:
-    // Remembers a created window, by its class too; one deleted early (by a
-    // test) is forgotten.
+    // Remembers a created window; one deleted early (by a test) is forgotten.
     void Track(QWidget* form);
     void DestroyForms();
     void RunCreateHandler(Form& form);
@@ -119,7 +118,6 @@ private:
 
     QString title_;
     std::vector<QWidget*> forms_;
-    std::unordered_map<std::type_index, QWidget*> formsByClass_;  // what FindForm finds
     QWidget* mainForm_ = nullptr;
     bool running_ = false;  // Run's event loop is on
     bool reportPending_ = false;  // ReportLater's report not shown yet

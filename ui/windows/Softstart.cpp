@@ -186,8 +186,7 @@ void TSoftStartSelect::CreatePanel(std::size_t f) {
     kx::ShownValue* width = value(plan.width, QStringLiteral("Label8"), 80, {31, 13}, kWidth);
     caption(plan.depthCaption, kDepth, 93, {29, 13});
     kx::ShownValue* depth = value(plan.depth, QStringLiteral("Label10"), 93, {37, 13}, kDepth);
-    const QStringList features = Features(family);
-    caption(plan.control, features[0], 112, {plan.controlWidth, 13});
+    caption(plan.control, kx::ToQString(family.Control), 112, {plan.controlWidth, 13});
     if (family.InternalBypass) caption(plan.bypass, kBypass, 128, {75, 13});
     panels_[f] = {&family, panel, model, enclosure, height, width, depth};
 }

@@ -60,11 +60,11 @@ void TUnitConvert::CreateControl(std::size_t index) {
     using Role = TUnitConvertLayout::Role;
     const TUnitConvertLayout::Place& place = layout_.places[index];
     const QRect rect(place.left, place.top, place.width, place.height);
-    // Both groups list the table's captions in table order, so item N of
-    // either is row N.
-    QStringList captions;
-    for (const kx::UnitEntry& row : layout_.table) captions << kx::ToQString(row.Caption);
     auto group = [&](const QString& caption, const char* name) {
+        // Both groups list the table's captions in table order, so item N of
+        // either is row N.
+        QStringList captions;
+        for (const kx::UnitEntry& row : layout_.table) captions << kx::ToQString(row.Caption);
         auto* made = new RadioGroup(caption, captions, ConversionHelpContext, this);
         made->setObjectName(QString::fromLatin1(name));
         made->setGeometry(rect);
