@@ -16,7 +16,8 @@
 #        dist/windows/build-qt.sh --where  prints where it is (or would be)
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-jobs=$(nproc 2>/dev/null || echo 2)
+# KX_JOBS caps the parallel jobs, for a machine shared with other builds.
+jobs=${KX_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cache=${KX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrix}
 
 # The same Qt as the host's, source and binaries.
@@ -73,10 +74,22 @@ edit_source() {
   grep -c 'QSettings::IniFormat, QSettings::UserScope, "QtProject"_L1' "$1/src/widgets/dialogs/qfiledialog.cpp" | grep -qx 4
 }
 
+# The same DLLs from the same source and options on every machine, so that
+# the setup program that carries them is the same too: every time stamp
+# (the linker's in each DLL's header, rcc's in Qt's resources) is the date
+# of the source's last changelog entry, as Debian's own builds take it, and
+# no path of this machine (the cache lies in the user's home) is kept in
+# them: Qt names its source files in its checks of pointers.
+reproducible() {
+  SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$src/debian/changelog" -STimestamp)
+  export SOURCE_DATE_EPOCH
+  flags="-ffile-prefix-map=$cache=."
+}
+
 # Named by what makes it: the same for every clone wherever it lies, so
 # the toolchain file counts by its content, not its path.
 hash=$( (printf '%s\n' "$version" "${options[@]/#-DCMAKE_TOOLCHAIN_FILE=*/toolchain}"
-         cat "$top/cmake/x86_64-w64-mingw32.cmake"; declare -f edit_source) | sha256sum | cut -c1-12)
+         cat "$top/cmake/x86_64-w64-mingw32.cmake"; declare -f edit_source reproducible) | sha256sum | cut -c1-12)
 prefix=$cache/qt6-windows-$upstream-$hash
 if [ "${1:-}" = --where ]; then
   echo "$prefix"
@@ -93,13 +106,15 @@ if [ ! -d "$src" ]; then
   (cd "$cache/src" && apt-get source -qq "qt6-base=$version")
 fi
 edit_source "$src"
+reproducible
 
 partial=$prefix.partial
 # A build stopped on the way (a reboot, a killed job) goes on where it
 # stopped; only the install starts afresh.
 work=$cache/build-$hash
 rm -rf "$partial"
-cmake -S "$src" -B "$work" "${options[@]}" -DCMAKE_INSTALL_PREFIX="$partial"
+cmake -S "$src" -B "$work" "${options[@]}" -DCMAKE_INSTALL_PREFIX="$partial" \
+  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags"
 # Everything the options leave is what the program and its window tests
 # need: Core, Gui, Widgets with their OpenGL base, Qt Test, the Windows,
 # offscreen and minimal platform plugins and the Windows style.
