@@ -70,3 +70,5 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/CPackReproducible.cmake.in
                ${CMAKE_BINARY_DIR}/CPackReproducible.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackReproducible.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CPackFileTimes.cmake)
+# ... and every member of the .deb the same mode, whatever the umask.
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CPackDebMembers.cmake)
