@@ -67,16 +67,18 @@ unpack() {
 }
 
 # Where two artifacts differ: diffoscope names the member and the bytes. A
-# setup program it reads as bytes alone, so its files, their stored times
-# and its script's size come first.
+# setup program's files, and the times it stores for them, come first from
+# 7-Zip, which reads it.
 show_difference() {
   local a=$1 b=$2
+  # Every differing part named, each with a few lines.
+  local diffoscope=(diffoscope --no-progress --text - --max-text-report-size 200000 --max-diff-block-lines 40)
   if [[ $a == *-setup.exe ]]; then
     diff <(7zz l -slt "$a" | sed 1,/^----/d) <(7zz l -slt "$b" | sed 1,/^----/d) || true
     unpack "$a" "$work/diff-first" && unpack "$b" "$work/diff-second" &&
-      diffoscope --no-progress --text - "$work/diff-first" "$work/diff-second" || true
+      "${diffoscope[@]}" --exclude-directory-metadata=yes "$work/diff-first" "$work/diff-second" || true
   fi
-  diffoscope --no-progress --max-report-size 200000 --text - "$a" "$b" || true
+  "${diffoscope[@]}" "$a" "$b" || true
 }
 
 failed=0
