@@ -3,9 +3,9 @@
 #
 # Every time that goes into an artifact (rcc's resource times, the linker's
 # stamp in a Windows program, the file times in the .deb and in the setup
-# program) is KX_SOURCE_DATE_EPOCH: SOURCE_DATE_EPOCH when it is given,
-# otherwise the last commit's date. And no artifact keeps the path of the
-# source or the build folder.
+# program, the setup program's own stamp) is KX_SOURCE_DATE_EPOCH:
+# SOURCE_DATE_EPOCH when it is given, otherwise the last commit's date. And
+# no artifact keeps the path of the source or the build folder.
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(KX_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
