@@ -126,6 +126,27 @@ QWidgetList ExpectedTabChain(QWidget& window, const QString& inside) {
     return chain;
 }
 
+// A radio group stacks its items in one column inside its frame, each as
+// high as the others, together as high as the inside allows: what is left
+// over is less than one pixel per item.
+void ExpectItemsSpreadEvenly(kx::RadioGroup& group, const std::string& where) {
+    const QRect inside = group.contentsRect();
+    const int count = group.Count();
+    ASSERT_GT(count, 0) << where;
+    int covered = 0;
+    for (int i = 0; i < count; ++i) {
+        const QRect item = group.Item(i)->geometry();
+        EXPECT_TRUE(inside.contains(item)) << where << " item " << i;
+        EXPECT_EQ(item.height(), group.Item(0)->height()) << where << " item " << i;
+        EXPECT_EQ(item.left(), group.Item(0)->x()) << where << " item " << i;
+        if (i > 0) {
+            EXPECT_EQ(item.top(), group.Item(i - 1)->geometry().bottom() + 1) << where << " item " << i;
+        }
+        covered += item.height();
+    }
+    EXPECT_GE(covered, inside.height() - count + 1) << where;
+}
+
 std::string NameOf(const QWidget* w) {
     if (!w) return "nothing";
     const QString name = w->objectName();
@@ -255,6 +276,7 @@ TEST_P(GoldenLayout, ComponentsPlacesSizesAndFonts) {
                 }
             }
             golden::ExpectFont(c->font(), golden::ComponentFont(*row, window()), where);
+            if (auto* group = dynamic_cast<kx::RadioGroup*>(c)) ExpectItemsSpreadEvenly(*group, where);
         }
     });
 }
