@@ -7,7 +7,7 @@ run fails, naming each fault that survived, each that no longer applies (its
 text is gone or ambiguous) and each that does not build. The summary gives
 caught of planted for the core and for the windows apart, with the time.
 
-    python3 tests/mutation/mutate.py [--build DIR] [--jobs N] [--only TEXT] [--area AREA] [--check]
+    python3 tests/mutation/mutate.py [--build DIR] [--jobs N] [--only TEXT] [--area AREA] [--faults FILE] [--check]
 
 --check only verifies that every fault applies to the tree, without building.
 --only runs the faults whose line contains TEXT; --area those of the core or
@@ -160,10 +160,11 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     parser.add_argument("--only", help="run only the faults whose 'fault:' line contains this text")
     parser.add_argument("--area", choices=AREAS, help="run only the faults of the core or of the windows")
+    parser.add_argument("--faults", default=str(FAULTS), help="the list of faults (default: faults.txt beside this)")
     parser.add_argument("--check", action="store_true", help="check that every fault applies, build nothing")
     args = parser.parse_args()
 
-    faults = read_faults(FAULTS)
+    faults = read_faults(Path(args.faults))
     if args.only:
         faults = [f for f in faults if args.only in f.kind]
     if args.area:
@@ -181,7 +182,7 @@ def main():
         count = text.count(f.find) if text is not None else 0
         if count != 1 or f.find == f.replace:
             why = "no such file" if text is None else "unchanged" if f.find == f.replace else f"text found {count} times"
-            problems.append(f"{FAULTS.name}:{f.line}: {f.kind} ({f.file}): {why}")
+            problems.append(f"{Path(args.faults).name}:{f.line}: {f.kind} ({f.file}): {why}")
     if problems:
         print("Faults that do not apply to the tree:", *problems, sep="\n  ")
         return 1
@@ -239,7 +240,7 @@ def main():
                 status, out = scratch.build_target(name)
                 if status != 0:
                     verdict = "does not build"
-                    broken.append(f"{FAULTS.name}:{f.line}: {f.kind}\n{out[-2000:]}")
+                    broken.append(f"{Path(args.faults).name}:{f.line}: {f.kind}\n{out[-2000:]}")
                     break
                 status, out = scratch.run_tests(index, timeouts[name])
                 if status is None:
@@ -250,7 +251,7 @@ def main():
                     break
             if verdict is None:
                 verdict = "SURVIVED"
-                survivors.append(f"{FAULTS.name}:{f.line}: {f.kind} ({f.file})")
+                survivors.append(f"{Path(args.faults).name}:{f.line}: {f.kind} ({f.file})")
         finally:
             # Written after the fault's build, so the next build recompiles it.
             path.write_text(original, encoding="utf-8")

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -131,6 +132,21 @@ TEST_F(GoldenMenus, EveryEntry) {
         }
     }
     EXPECT_TRUE(reports.empty()) << ReportTexts().join('\n').toStdString();
+}
+
+// The entries of the bar and of each menu stand in the table's order.
+TEST_F(GoldenMenus, EntriesInOrder) {
+    std::map<QString, QStringList> expected, found;
+    for (const Row& row : golden::Load("windows.txt", "MainMenu")) {
+        expected[row[0]] << row[1];
+        if (found.count(row[0])) continue;
+        QAction* entry = Action(row[1]);
+        ASSERT_NE(entry, nullptr) << row.Where();
+        const QList<QAction*> actions =
+            row[0] == "bar" ? main->MainMenu1->actions() : qobject_cast<QMenu*>(entry->parent())->actions();
+        for (QAction* a : actions) found[row[0]] << a->objectName();
+    }
+    EXPECT_EQ(found, expected);
 }
 
 // A command with a shortcut runs by its key in the active main window.
