@@ -354,6 +354,20 @@ TEST_F(GoldenLists, ItemsItemHeightAndFirstSelection) {
     }
 }
 
+// The help contexts of the components that carry one, and of the radio
+// items, which carry none.
+TEST_F(GoldenLists, ComponentsHelpContexts) {
+    for (const Row& row : golden::Load("windows.txt", "HelpContexts")) {
+        std::unique_ptr<QWidget> alone = MakeAlone(golden::WindowRow(row[0]));
+        QWidget* c = Component(*alone, row[1]);
+        ASSERT_NE(c, nullptr) << row.Where();
+        EXPECT_EQ(kx::HelpContext(*c), row[2] == "none" ? 0 : row.Int(2)) << row.Where();
+        if (auto* group = dynamic_cast<kx::RadioGroup*>(c)) {
+            for (int i = 0; i < group->Count(); ++i) EXPECT_EQ(kx::HelpContext(*group->Item(i)), 0) << row.Where();
+        }
+    }
+}
+
 // Both radio groups of a conversion window list its unit table's captions in
 // table order; the first selections.
 TEST_F(GoldenLists, ConversionGroupsListTheirTablesCaptions) {
