@@ -64,7 +64,7 @@ inline const Table& Load(std::string_view file, std::string_view name) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line.front() == '#') continue;
         if (line.front() == '[') {
-            inside = line == "[" + std::string(name) + "]";
+            inside = line.size() == name.size() + 2 && line.back() == ']' && line.substr(1, name.size()) == name;
             found = found || inside;
             continue;
         }
