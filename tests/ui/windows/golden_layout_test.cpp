@@ -253,9 +253,6 @@ TEST_P(GoldenLayout, ComponentsPlacesSizesAndFonts) {
             EXPECT_TRUE(OfKind(c, (*row)[2])) << where << ": a " << c->metaObject()->className();
             QWidget* holder = (*row)[3].isEmpty() ? &w : Component(w, (*row)[3]);
             EXPECT_EQ(c->parentWidget(), holder) << where;
-            if (holder == &w && qobject_cast<QMainWindow*>(&w)) {
-                EXPECT_EQ(c->parentWidget(), &w) << where;
-            }
             const int top = holder == &w ? ClientTop(w) : 0;
             const QRect given((*row).Int(4), (*row).Int(5), (*row).Int(6), (*row).Int(7));
             const QRect place = c->geometry().translated(0, -top);
