@@ -10,6 +10,7 @@ function(kx_add_test_data target)
     ${dir}/messages.txt
     ${dir}/softstarters.txt
     ${dir}/units.txt
+    ${dir}/windows.txt
     ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../core/numbertext.h)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${files})
   set(body "// Made by cmake/TestData.cmake from tests/data: do not edit.\n")

@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Plants each fault of faults.txt, one at a time, in a scratch copy of the
 tree, rebuilds only what changed, and runs the core tests and, when they
-pass, the window tests. Every fault must fail one of them: the run fails,
-naming each fault that survived, each that no longer applies (its text is
-gone or ambiguous) and each that does not build.
+pass, the window tests (a fault outside core/ only the window tests: the
+core tests do not see the windows). Every fault must fail one of them: the
+run fails, naming each fault that survived, each that no longer applies (its
+text is gone or ambiguous) and each that does not build. The summary gives
+caught of planted for the core and for the windows apart, with the time.
 
-    python3 tests/mutation/mutate.py [--build DIR] [--jobs N] [--only TEXT] [--check]
+    python3 tests/mutation/mutate.py [--build DIR] [--jobs N] [--only TEXT] [--area AREA] [--faults FILE] [--check]
 
 --check only verifies that every fault applies to the tree, without building.
---only runs the faults whose line contains TEXT.
+--only runs the faults whose line contains TEXT; --area those of the core or
+of the windows.
 """
 import argparse
 import os
@@ -35,6 +38,18 @@ class Fault:
     file: str
     find: str
     replace: str
+
+    @property
+    def area(self):
+        """Where the slip is: the core, or the windows (everything above it)."""
+        return "core" if self.file.startswith("core/") else "windows"
+
+    def programs(self):
+        """The indexes of the test programs that can see the fault, in order."""
+        return range(len(TEST_PROGRAMS)) if self.area == "core" else [1]
+
+
+AREAS = ("core", "windows")
 
 
 def read_faults(path):
@@ -144,12 +159,16 @@ def main():
     parser.add_argument("--build", default=str(TOP / "build-mutation"), help="scratch folder (default: build-mutation)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     parser.add_argument("--only", help="run only the faults whose 'fault:' line contains this text")
+    parser.add_argument("--area", choices=AREAS, help="run only the faults of the core or of the windows")
+    parser.add_argument("--faults", default=str(FAULTS), help="the list of faults (default: faults.txt beside this)")
     parser.add_argument("--check", action="store_true", help="check that every fault applies, build nothing")
     args = parser.parse_args()
 
-    faults = read_faults(FAULTS)
+    faults = read_faults(Path(args.faults))
     if args.only:
         faults = [f for f in faults if args.only in f.kind]
+    if args.area:
+        faults = [f for f in faults if f.area == args.area]
     # A fault in a header rebuilds everything that includes it, twice (the
     # fault, then the restored text): headers go last, one header's faults
     # together, so that each restore is built with the next fault.
@@ -163,7 +182,7 @@ def main():
         count = text.count(f.find) if text is not None else 0
         if count != 1 or f.find == f.replace:
             why = "no such file" if text is None else "unchanged" if f.find == f.replace else f"text found {count} times"
-            problems.append(f"{FAULTS.name}:{f.line}: {f.kind} ({f.file}): {why}")
+            problems.append(f"{Path(args.faults).name}:{f.line}: {f.kind} ({f.file}): {why}")
     if problems:
         print("Faults that do not apply to the tree:", *problems, sep="\n  ")
         return 1
@@ -172,7 +191,7 @@ def main():
         return 0
 
     started = time.monotonic()
-    scratch = Scratch(Path(args.build), args.jobs)
+    scratch = Scratch(Path(args.build).resolve(), args.jobs)
     scratch.src.mkdir(parents=True, exist_ok=True)
     sync_scratch(scratch.src)
     scratch.configure()
@@ -202,13 +221,17 @@ def main():
     print(f"Planting {len(faults)} faults", flush=True)
 
     survivors, broken = [], []
+    planted = {area: 0 for area in AREAS}
+    caught_in = {area: 0 for area in AREAS}
+    seconds_in = {area: 0.0 for area in AREAS}
     for number, f in enumerate(faults, 1):
         path = scratch.src / f.file
         original = path.read_text(encoding="utf-8")
         t0 = time.monotonic()
         verdict = None
         try:
-            for index, (name, _, _) in enumerate(TEST_PROGRAMS):
+            for index in f.programs():
+                name = TEST_PROGRAMS[index][0]
                 if name not in timeouts:
                     path.write_text(original, encoding="utf-8")
                     ready(index)
@@ -217,7 +240,7 @@ def main():
                 status, out = scratch.build_target(name)
                 if status != 0:
                     verdict = "does not build"
-                    broken.append(f"{FAULTS.name}:{f.line}: {f.kind}\n{out[-2000:]}")
+                    broken.append(f"{Path(args.faults).name}:{f.line}: {f.kind}\n{out[-2000:]}")
                     break
                 status, out = scratch.run_tests(index, timeouts[name])
                 if status is None:
@@ -228,10 +251,14 @@ def main():
                     break
             if verdict is None:
                 verdict = "SURVIVED"
-                survivors.append(f"{FAULTS.name}:{f.line}: {f.kind} ({f.file})")
+                survivors.append(f"{Path(args.faults).name}:{f.line}: {f.kind} ({f.file})")
         finally:
             # Written after the fault's build, so the next build recompiles it.
             path.write_text(original, encoding="utf-8")
+        planted[f.area] += 1
+        seconds_in[f.area] += time.monotonic() - t0
+        if verdict.startswith("caught"):
+            caught_in[f.area] += 1
         print(f"{number:3d}/{len(faults)} {time.monotonic() - t0:5.1f} s  {f.kind}  [{f.file}]\n          {verdict}",
               flush=True)
 
@@ -241,7 +268,9 @@ def main():
 
     caught = len(faults) - len(survivors) - len(broken)
     minutes = (time.monotonic() - started) / 60
-    figure = f"{caught} of {len(faults)} planted faults caught in {minutes:.1f} min"
+    parts = [f"{area} {caught_in[area]}/{planted[area]} ({seconds_in[area] / 60:.1f} min)" for area in AREAS
+             if planted[area]]
+    figure = f"{caught} of {len(faults)} planted faults caught, {', '.join(parts)}, in {minutes:.1f} min"
     print("Mutation check: " + figure)
     # The test command's table of legs shows the figure.
     if os.environ.get("KX_LEG_NOTE"):

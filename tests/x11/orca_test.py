@@ -315,7 +315,8 @@ def orca_running():
 def main():
     program = os.path.abspath(sys.argv[1])
     if orca_running():
-        print("SKIP Orca already runs for this user; it allows no second one, and it is not ours to end")
+        print("SKIP Orca already runs for this user where this test can see it (orca.sh found no PID namespace "
+              "of its own); Orca allows no second one, and the other is not ours to end")
         sys.exit(SKIPPED)
     home = tempfile.mkdtemp(prefix="kx-orca-")
     failed = 0
