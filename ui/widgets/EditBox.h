@@ -61,6 +61,7 @@ protected:
 
 private:
     class LengthLimit;
+    class PasteLimit;
 
     void Edited();
     void DropUndoHistory();
