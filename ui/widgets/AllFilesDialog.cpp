@@ -19,6 +19,9 @@ AllFilesDialog::AllFilesDialog(QWidget* owner) : QFileDialog(owner) {
     setIconProvider(icons);
     // All files: pipes, sockets and devices as well, as they are never opened.
     setFilter(filter() | QDir::System);
+    // The program writes nothing, and its dialog changes nothing on disk
+    // either: no new folder, no renaming, no deleting.
+    setOption(QFileDialog::ReadOnly);
 }
 
 void AllFilesDialog::MatchEveryName() {
