@@ -1,6 +1,11 @@
 #include "ui/widgets/AllFilesDialog.h"
 
+#include <QApplication>
 #include <QFileSystemModel>
+#include <QTimer>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "ui/widgets/FileIconsByName.h"
 #include "ui/widgets/LineEditAccessible.h"
@@ -22,6 +27,15 @@ AllFilesDialog::AllFilesDialog(QWidget* owner) : QFileDialog(owner) {
     // The program writes nothing, and its dialog changes nothing on disk
     // either: no new folder, no renaming, no deleting.
     setOption(QFileDialog::ReadOnly);
+}
+
+AllFilesDialog::~AllFilesDialog() {
+#ifdef __GLIBC__
+    // The listing of a large folder takes a hundred megabytes, freed as the
+    // dialog's members go after this, and the C library would keep them
+    // for the process: handed back once the dialog is wholly gone.
+    QTimer::singleShot(0, qApp, [] { malloc_trim(0); });
+#endif
 }
 
 void AllFilesDialog::MatchEveryName() {

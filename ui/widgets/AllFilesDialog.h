@@ -10,6 +10,7 @@ namespace kx {
 class AllFilesDialog : public QFileDialog {
 public:
     explicit AllFilesDialog(QWidget* owner);
+    ~AllFilesDialog() override;
     // The platform's "*.*" matches only names with a dot here: the model's
     // filter is widened once the dialog has set it.
     void MatchEveryName();
