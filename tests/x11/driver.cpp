@@ -17,6 +17,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "Desktop.h"
 #include "ui/windows/Forms.h"
 #include "ui/app/Application.h"
 #include "ui/app/FailureReport.h"
@@ -68,6 +69,7 @@ void Answer(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kx::StartNoSessionBus();
     kx::Application app(argc, argv);
     app.Initialize();
     CreateForms(app);
