@@ -168,20 +168,14 @@ static bool IsReportOrItsOwn(const QWidget* widget) {
 }
 
 // While a report is pending or open, input reaches only the report and what
-// it shows. An open popup takes input too: it holds the keyboard and the
-// mouse, so input kept from it would leave nothing that can close it (the
-// report closes every other popup as it opens). Window-level events are let
+// it shows: its menu holds the keyboard and the mouse, so input kept from it
+// would leave nothing that can close the menu or the report (the report
+// closes every other popup as it opens). Window-level events are let
 // through: Qt passes them on to a widget, and they are judged there.
 bool Application::DropsInput(QObject* receiver, const QEvent* event) const {
     if (!reportPending_ && !reportOpen_) return false;
     if (!IsUserInput(event->type())) return false;
-    if (receiver->isWidgetType()) {
-        if (!reportOpen_) return true;
-        QWidget* widget = static_cast<QWidget*>(receiver);
-        if (IsReportOrItsOwn(widget)) return false;
-        QWidget* popup = QApplication::activePopupWidget();
-        return !(popup && (widget == popup || popup->isAncestorOf(widget)));
-    }
+    if (receiver->isWidgetType()) return !(reportOpen_ && IsReportOrItsOwn(static_cast<QWidget*>(receiver)));
     // A shortcut of an action or of a window's QShortcut.
     return event->type() == QEvent::Shortcut;
 }
