@@ -273,11 +273,15 @@ class Run:
 
     def close_everything(self):
         """As a user ends the program: Escape for what is open on top, then
-        Alt+F4 for the active window, until the program has ended."""
+        Alt+F4 for the active window, now and then Alt+Tab or a click to
+        activate another, until the program has ended."""
         for attempt in range(60):
             if self.proc.poll() is not None:
                 break
             self.xdotool("key", "--clearmodifiers", "Escape")
+            if attempt % 3 == 1:
+                # The window manager's switcher brings a minimised window back.
+                self.xdotool("key", "--clearmodifiers", "alt+Tab")
             if attempt % 3 == 2:
                 # A click on a window of the program gives it the activation.
                 point = self.point_in_a_window()
@@ -292,8 +296,15 @@ class Run:
                 pass
         if self.proc.poll() is None:
             shown = [f"{xwindow.window_title(w)} at {xwindow.frame_rect(w)}" for w in self.program_windows()]
-            if os.environ.get("KX_RANDOM_SCREENSHOT"):
-                subprocess.run(["import", "-window", "root", os.environ["KX_RANDOM_SCREENSHOT"]])
+            # What is left, for the report: every window of the program with
+            # its state (1 shown, 3 minimised), and where its main thread is.
+            for w in subprocess.run(["xdotool", "search", "--pid", str(self.proc.pid)], capture_output=True,
+                                    text=True).stdout.split():
+                print(f"window {w} {xwindow.window_title(int(w))} {xwindow.client_rect(int(w))} "
+                      f"WM_STATE {xwindow.property_values(int(w), b'WM_STATE')}")
+            if shutil.which("gdb"):
+                subprocess.run(["gdb", "-p", str(self.proc.pid), "-batch", "-ex", "thread apply 1 bt 30"],
+                               stderr=subprocess.DEVNULL)
             raise AssertionError(f"no key or click closes the program: windows still shown: {shown}")
         self.check(restart=False)  # the exit code, and what the sanitizers said
 
