@@ -1,11 +1,8 @@
 #include "ui/widgets/AllFilesDialog.h"
 
-#include <QApplication>
 #include <QFileSystemModel>
-#include <QTimer>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+
+#include "ui/app/FreedMemory.h"
 
 #include "ui/widgets/FileIconsByName.h"
 #include "ui/widgets/LineEditAccessible.h"
@@ -29,14 +26,9 @@ AllFilesDialog::AllFilesDialog(QWidget* owner) : QFileDialog(owner) {
     setOption(QFileDialog::ReadOnly);
 }
 
-AllFilesDialog::~AllFilesDialog() {
-#ifdef __GLIBC__
-    // The listing of a large folder takes a hundred megabytes, freed as the
-    // dialog's members go after this, and the C library would keep them
-    // for the process: handed back once the dialog is wholly gone.
-    QTimer::singleShot(0, qApp, [] { malloc_trim(0); });
-#endif
-}
+// The listing of a large folder takes a hundred megabytes, freed as the
+// dialog's members go after this: handed back once the dialog is wholly gone.
+AllFilesDialog::~AllFilesDialog() { HandBackFreedMemoryLater(); }
 
 void AllFilesDialog::MatchEveryName() {
     for (QFileSystemModel* model : findChildren<QFileSystemModel*>()) model->setNameFilters({QStringLiteral("*")});

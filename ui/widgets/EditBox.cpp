@@ -19,6 +19,7 @@
 #include <string>
 
 #include "ui/app/Application.h"
+#include "ui/app/FreedMemory.h"
 #include "ui/widgets/LineEditAccessible.h"
 #include "ui/widgets/Elision.h"
 
@@ -86,8 +87,15 @@ private:
     // text too long; if so, the report is on its way.
     bool RefusesInsert(qsizetype inserted) const {
         if (box_.text().size() - box_.selectedText().size() + inserted <= MaxLength) return false;
-        ReportTooLong();
+        Refuse();
         return true;
+    }
+
+    // The refused text was read whole (from another program, tens of
+    // megabytes as it comes): its memory goes back once it is freed.
+    static void Refuse() {
+        ReportTooLong();
+        HandBackFreedMemoryLater();
     }
 
     static qsizetype Pasted(QClipboard::Mode mode) { return QGuiApplication::clipboard()->text(mode).size(); }
@@ -105,7 +113,7 @@ private:
         if (e.button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) return false;
         const qsizetype pasted = Pasted(QClipboard::Selection);
         if (box_.text().size() + pasted <= MaxLength) return false;
-        ReportTooLong();
+        Refuse();
         return true;
     }
 
@@ -115,7 +123,7 @@ private:
         if (!e.mimeData() || !e.mimeData()->hasText()) return false;
         // The line edit drops the text at the caret, the selection kept.
         if (box_.text().size() + e.mimeData()->text().size() <= MaxLength) return false;
-        ReportTooLong();
+        Refuse();
         return true;
     }
 
