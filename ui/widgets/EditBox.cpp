@@ -63,8 +63,10 @@ public:
     explicit PasteLimit(EditBox& box) : QObject(&box), box_(box) { box.installEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (box_.isReadOnly()) return false;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        // A box being destroyed still sends events (it hides) after its own
+        // destructor has run, while this is its child.
+        if (!qobject_cast<QLineEdit*>(watched) || box_.isReadOnly()) return false;
         bool refused = false;
         switch (e->type()) {
             case QEvent::KeyPress: refused = RefusesKey(*static_cast<QKeyEvent*>(e)); break;
@@ -141,7 +143,7 @@ private:
         menu->popup(where);
     }
 
-    EditBox& box_;
+    QLineEdit& box_;  // only its line edit's side: it outlives the rest
 };
 
 EditBox::EditBox(QWidget* parent) : EditBox(QString(), parent) {}
