@@ -6,6 +6,8 @@
 //   fill NAME N  -> sets that box's text to N zeros, as a long paste would
 //                   leave it (no handler runs); answers "ok"
 //   reports      -> how many failure reports are shown
+//   centre NAME  -> "X Y", the centre of the edit box named NAME on the
+//                   screen
 // Everything the window manager decides (stacking, frames, activation) the
 // test reads from the X server itself.
 #include <QApplication>
@@ -52,6 +54,14 @@ void Answer(const std::string& line) {
                 edit->setText(QString(parts.value(1).toInt(), u'0'));
                 edit->end(false);
                 reply = QStringLiteral("ok");
+            }
+        }
+    } else if (command == "centre") {
+        reply = QStringLiteral("?");
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* edit = top->findChild<QLineEdit*>(argument)) {
+                const QPoint centre = edit->mapToGlobal(edit->rect().center());
+                reply = QStringLiteral("%1 %2").arg(centre.x()).arg(centre.y());
             }
         }
     } else if (command == "reports") {
