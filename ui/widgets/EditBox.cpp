@@ -109,8 +109,8 @@ private:
         return RefusesInsert(Pasted(selection ? QClipboard::Selection : QClipboard::Clipboard));
     }
 
-    // The line edit drops its selection, then pastes the selection's text at
-    // the caret.
+    // The line edit drops its own selection, then pastes the X selection's
+    // text at the caret.
     bool RefusesMiddleClick(const QMouseEvent& e) const {
         if (e.button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) return false;
         const qsizetype pasted = Pasted(QClipboard::Selection);
@@ -123,7 +123,8 @@ private:
         // Moved within the box, the text keeps its length.
         if (e.source() == &box_ && e.dropAction() == Qt::MoveAction) return false;
         if (!e.mimeData() || !e.mimeData()->hasText()) return false;
-        // The line edit drops the text at the caret, the selection kept.
+        // The line edit puts the text in where it is dropped, in place of
+        // nothing (the drag has moved its caret there).
         if (box_.text().size() + e.mimeData()->text().size() <= MaxLength) return false;
         Refuse();
         return true;
