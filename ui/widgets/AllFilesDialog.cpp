@@ -3,7 +3,6 @@
 #include <QFileSystemModel>
 
 #include "ui/app/FreedMemory.h"
-
 #include "ui/widgets/FileIconsByName.h"
 #include "ui/widgets/LineEditAccessible.h"
 
