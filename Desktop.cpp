@@ -9,6 +9,10 @@
 #include <cstring>
 #include <vector>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace kx {
 
 namespace {
@@ -56,6 +60,23 @@ void ChooseWindowSystem(int argc, char** argv) {
     // Wayland stays the fallback should the X server not answer.
     if (PrefersX11([](const char* name) { return std::getenv(name); }, argc, argv))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+#endif
+}
+
+bool WouldStartSessionBus(const EnvReader& env, const SocketTest& isSocket) {
+    if (IsSet(env, "DBUS_SESSION_BUS_ADDRESS") || !IsSet(env, "DISPLAY")) return false;
+    return !IsSet(env, "XDG_RUNTIME_DIR") || !isSocket(std::string(env("XDG_RUNTIME_DIR")) + "/bus");
+}
+
+void StartNoSessionBus() {
+#ifndef Q_OS_WIN
+    const auto isSocket = [](const std::string& path) {
+        struct stat info;
+        return stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+    };
+    // An address libdbus reads as no bus: it starts none for it.
+    if (WouldStartSessionBus([](const char* name) { return std::getenv(name); }, isSocket))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 #endif
 }
 

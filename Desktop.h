@@ -3,6 +3,7 @@
 // windows' icon, and the name of its desktop entry, by which task bars match
 // its windows to the entry.
 #include <functional>
+#include <string>
 
 class QApplication;
 
@@ -28,6 +29,20 @@ bool PrefersX11(const EnvReader& env, int argc, const char* const* argv);
 // Before the application object exists: when PrefersX11 says so, has Qt try
 // xcb first (QT_QPA_PLATFORM). Nothing on Windows.
 void ChooseWindowSystem(int argc, char** argv);
+
+// Whether libdbus, asked for the session bus, would start one of its own
+// (dbus-launch's autolaunch), which outlives the program with files in the
+// home and runtime folders: no bus address is set, no bus is at
+// $XDG_RUNTIME_DIR/bus (where a systemd user session keeps it, which libdbus
+// takes unasked), and there is an X display to start one for.
+using SocketTest = std::function<bool(const std::string& path)>;
+bool WouldStartSessionBus(const EnvReader& env, const SocketTest& isSocket);
+
+// Before the application object exists: where libdbus would start a session
+// bus, gives it an address that reaches none. The program stores nothing and
+// starts nothing that outlives it; without a session bus Qt finds no
+// accessibility bus either, so nothing is lost. Nothing on Windows.
+void StartNoSessionBus();
 
 // After it exists: the windows' icon (compiled into the program as a Qt
 // resource; absent in a binary without it) and the desktop file name.

@@ -1,11 +1,13 @@
-// The program's entry: window system, desktop identity, number format, the
-// windows in their fixed creation order, the event loop.
+// The program's entry: window system, no session bus of its own, desktop
+// identity, number format, the windows in their fixed creation order, the
+// event loop.
 #include "Desktop.h"
 #include "ui/windows/Forms.h"
 #include "ui/app/Application.h"
 
 int main(int argc, char** argv) {
     kx::ChooseWindowSystem(argc, argv);  // before Qt picks one
+    kx::StartNoSessionBus();              // before Qt asks for the bus
     kx::Application app(argc, argv);
     kx::SetDesktopIdentity(app);
     app.Initialize();

@@ -3,17 +3,29 @@
 // window's input box, through the clipboard and Ctrl+V as a user does it.
 // Resident memory is read before and after; the same run on a bare QLineEdit
 // (its limit raised as far) shows what the undo record alone would keep.
+// Then texts too long for any box (1, 10 and 50 MB of digits) are pasted into
+// each of the twelve boxes of the six conversion windows and refused: memory
+// before the paste (the text already on the clipboard), after the twelve
+// refusals, and once the clipboard is cleared; and the longest a refusal took.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/kx_paste_memory
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <cstdio>
 #include <fstream>
+#include <memory>
+#include <vector>
 #include <unistd.h>
 
 #include "core/numbertext.h"
+#include "ui/windows/Busbar10.h"
+#include "ui/windows/Busbar12.h"
+#include "ui/windows/Busbar13.h"
 #include "ui/windows/Busbar7.h"
+#include "ui/windows/Busbar8.h"
+#include "ui/windows/Busbar9.h"
 #include "ui/app/Application.h"
 #include "ui/widgets/EditBox.h"
 
@@ -44,6 +56,44 @@ void PasteRepeatedly(QLineEdit& box, const char* what) {
     }
 }
 
+void RefusedPastes() {
+    std::vector<std::unique_ptr<TUnitConvert>> windows;
+    windows.emplace_back(new TLinConvert);
+    windows.emplace_back(new TAreaConvert);
+    windows.emplace_back(new TVolConvert);
+    windows.emplace_back(new TMassConvert);
+    windows.emplace_back(new TTorqueConvert);
+    windows.emplace_back(new TPressureConvert);
+    for (auto& w : windows) w->show();
+    QCoreApplication::processEvents();
+    const double start = ResidentMiB();
+    std::printf("\nrefused pastes into the 12 boxes    start %7.1f MiB\n", start);
+    for (int megabytes : {1, 10, 50}) {
+        QGuiApplication::clipboard()->setText(QString(megabytes << 20, u'5'));
+        QCoreApplication::processEvents();
+        const double before = ResidentMiB();
+        qint64 longest = 0;
+        for (auto& w : windows) {
+            for (kx::EditBox* box : {w->InputBox, w->OutputBox}) {
+                w->activateWindow();
+                box->setFocus();
+                QElapsedTimer timer;
+                timer.start();
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                QCoreApplication::processEvents();
+                longest = std::max(longest, timer.elapsed());
+            }
+        }
+        const double after = ResidentMiB();
+        QGuiApplication::clipboard()->clear();
+        QCoreApplication::processEvents();
+        std::printf("%3d MB: with it on the clipboard %7.1f MiB, after 12 refusals %7.1f MiB (%+.2f), "
+                    "clipboard cleared %7.1f MiB (%+.2f from start); longest refusal %lld ms\n",
+                    megabytes, before, after, after - before, ResidentMiB(), ResidentMiB() - start,
+                    static_cast<long long>(longest));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,5 +116,6 @@ int main(int argc, char** argv) {
         bare.show();
         PasteRepeatedly(bare, "bare QLineEdit, for comparison");
     }
+    RefusedPastes();
     return 0;
 }

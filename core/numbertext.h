@@ -29,7 +29,9 @@ struct TFormatSettings {
 extern TFormatSettings FormatSettings;
 
 // Reads the user's decimal symbol from the C library's locale, as resolved
-// from LC_ALL, LC_NUMERIC and LANG, into FormatSettings.
+// from LC_ALL, LC_NUMERIC and LANG, into FormatSettings: the symbol as one
+// character of that locale's codeset ("·" is the byte B7 in ISO-8859-1 and
+// C2 B7 in UTF-8), else ".".
 void GetFormatSettings();
 
 // The separator for a locale's decimal point (UTF-8, as localeconv gives it):

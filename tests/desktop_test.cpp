@@ -56,6 +56,42 @@ INSTANTIATE_TEST_SUITE_P(
         PlatformCase{"OtherArgumentsAreNoChoice", kXWayland, {"-platformtheme", "gtk3", "wayland"}, true}),
     [](const ::testing::TestParamInfo<PlatformCase>& info) { return std::string(info.param.name); });
 
+// libdbus starts a session bus of its own, which outlives the program, only
+// where it finds none: no address set, none at the runtime folder's "bus",
+// and an X display to start one for.
+struct SessionBusCase {
+    const char* name;
+    std::map<std::string, std::string> env;
+    bool busSocket;  // $XDG_RUNTIME_DIR/bus is a socket
+    bool starts;
+};
+
+TEST(SessionBus, StartedOnlyWhereNoneIsSetOrAtTheRuntimeFolder) {
+    const SessionBusCase cases[] = {
+        {"a bare X session", {{"DISPLAY", ":0"}}, false, true},
+        {"an address set", {{"DISPLAY", ":0"}, {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus"}}, false, false},
+        {"an empty address", {{"DISPLAY", ":0"}, {"DBUS_SESSION_BUS_ADDRESS", ""}}, false, true},
+        {"a systemd user bus", {{"DISPLAY", ":0"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}}, true, false},
+        {"a runtime folder without a bus", {{"DISPLAY", ":0"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}}, false, true},
+        {"no display", {}, false, false},
+    };
+    for (const SessionBusCase& c : cases) {
+        auto env = [&](const char* name) -> const char* {
+            auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        };
+        std::string asked;
+        auto isSocket = [&](const std::string& path) {
+            asked = path;
+            return c.busSocket;
+        };
+        EXPECT_EQ(kx::WouldStartSessionBus(env, isSocket), c.starts) << c.name;
+        if (c.busSocket) {
+            EXPECT_EQ(asked, "/run/user/1000/bus") << c.name;
+        }
+    }
+}
+
 // Task bars match the windows to the desktop entry by its name; the failure
 // report's caption still comes from the program file's name.
 TEST(DesktopIdentity, NamesTheDesktopEntryAndLeavesTheReportCaptionAlone) {

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <random>
@@ -598,6 +599,68 @@ TEST(NumberText, GetFormatSettingsFollowsTheEnvironmentAndLeavesTheCLocale) {
     else
         unsetenv("LC_ALL");
     FormatSettings = saved;
+}
+#endif
+
+// A locale's symbol is in its own codeset: "·" is one byte (B7) in
+// ISO-8859-1 and two (C2 B7) in UTF-8, and either is the one character.
+// The locales are built for the test with the C library's localedef, from
+// en_US with the decimal point replaced.
+#if defined(__linux__) && defined(__GLIBC__)
+TEST(NumberText, GetFormatSettingsReadsTheSymbolInTheLocalesOwnCodeset) {
+    char folder[] = "/tmp/kxlocaleXXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string dir = folder;
+    struct Case {
+        const char* codeset;
+        const char* point;  // as localedef names it
+        char16_t separator;
+    };
+    const Case cases[] = {
+        {"ISO-8859-1", "<U00B7>", u'\u00B7'},
+        {"UTF-8", "<U00B7>", u'\u00B7'},
+        {"ISO-8859-1", "<U002C>", u','},
+        {"ISO-8859-15", "<U20AC>", u'\u20AC'},  // the euro sign is the byte A4 there
+    };
+    const TFormatSettings saved = FormatSettings;
+    const char* oldAll = std::getenv("LC_ALL");
+    const std::string keptAll = oldAll ? oldAll : "";
+    int built = 0;
+    for (const Case& c : cases) {
+        const std::string source = dir + "/source";
+        {
+            std::FILE* f = std::fopen(source.c_str(), "w");
+            ASSERT_NE(f, nullptr);
+            std::fprintf(f, "LC_IDENTIFICATION\ncopy \"en_US\"\nEND LC_IDENTIFICATION\n");
+            for (const char* category : {"LC_CTYPE", "LC_COLLATE", "LC_TIME", "LC_MONETARY", "LC_MESSAGES",
+                                         "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT"})
+                std::fprintf(f, "%s\ncopy \"en_US\"\nEND %s\n", category, category);
+            std::fprintf(f, "LC_NUMERIC\ndecimal_point \"%s\"\nthousands_sep \"\"\ngrouping -1\nEND LC_NUMERIC\n",
+                         c.point);
+            std::fclose(f);
+        }
+        // A name of its own each: the C library keeps a locale it has loaded.
+        const std::string name = "x" + std::to_string(&c - cases) + "_XX." + c.codeset;
+        const std::string command = "localedef -c -f " + std::string(c.codeset) + " -i " + source + " " + dir +
+                                    "/" + name + " >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0) continue;
+        ++built;
+        setenv("LOCPATH", dir.c_str(), 1);
+        setenv("LC_ALL", name.c_str(), 1);
+        FormatSettings.DecimalSeparator = u'?';
+        GetFormatSettings();
+        EXPECT_EQ(int(FormatSettings.DecimalSeparator), int(c.separator)) << c.codeset << " " << c.point;
+        EXPECT_STREQ(std::localeconv()->decimal_point, ".") << "LC_NUMERIC left changed";
+        unsetenv("LOCPATH");
+    }
+    if (oldAll)
+        setenv("LC_ALL", keptAll.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+    FormatSettings = saved;
+    std::system(("rm -rf " + dir).c_str());
+    if (built == 0) GTEST_SKIP() << "localedef could not build a locale (Debian packages libc-bin and locales)";
+    EXPECT_EQ(built, int(std::size(cases)));
 }
 #endif
 

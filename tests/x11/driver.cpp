@@ -6,6 +6,8 @@
 //   fill NAME N  -> sets that box's text to N zeros, as a long paste would
 //                   leave it (no handler runs); answers "ok"
 //   reports      -> how many failure reports are shown
+//   centre NAME  -> "X Y", the centre of the edit box named NAME on the
+//                   screen
 // Everything the window manager decides (stacking, frames, activation) the
 // test reads from the X server itself.
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "Desktop.h"
 #include "ui/windows/Forms.h"
 #include "ui/app/Application.h"
 #include "ui/app/FailureReport.h"
@@ -53,6 +56,14 @@ void Answer(const std::string& line) {
                 reply = QStringLiteral("ok");
             }
         }
+    } else if (command == "centre") {
+        reply = QStringLiteral("?");
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* edit = top->findChild<QLineEdit*>(argument)) {
+                const QPoint centre = edit->mapToGlobal(edit->rect().center());
+                reply = QStringLiteral("%1 %2").arg(centre.x()).arg(centre.y());
+            }
+        }
     } else if (command == "reports") {
         int shown = 0;
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -68,6 +79,7 @@ void Answer(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kx::StartNoSessionBus();
     kx::Application app(argc, argv);
     app.Initialize();
     CreateForms(app);

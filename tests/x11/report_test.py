@@ -3,12 +3,14 @@ is busy give one report, which Enter closes, leaving none. The program is
 busy because it is stopped (SIGSTOP) while xdotool types into its full input
 box; once it goes on (SIGCONT) it finds every key waiting at once, as on a
 slow machine. The Enter that closes the report comes after all of them, so
-whatever they caused has happened by the time it is handled.
+whatever they caused has happened by the time it is handled. A selection
+too long for a box, pasted with the middle button, is refused the same way.
 
     python3 tests/x11/report_test.py DRIVER      (run by wm.sh inside xvfb-run)
 """
 import os
 import signal
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -68,5 +70,51 @@ def test_keys_piled_up_while_busy_give_one_report(driver):
     program.end()
 
 
+def test_too_long_selection_refused_on_middle_click(driver):
+    """The middle button pastes the selection another program owns (X11): a
+    text too long for the box is refused with one report before the box
+    takes it, and the box keeps what it had. Taken and undone, a megabyte
+    would keep some 19 MB of the line edit's undo record."""
+    program = Program(driver)
+    linear = program.open(["alt+c", "l"], LINEAR)
+    program.tab_to("LinInput")
+    kept = program.ask("text LinInput")
+    owner = subprocess.Popen(["xclip", "-quiet", "-selection", "primary", "-i"], stdin=subprocess.PIPE,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        owner.stdin.write(b"5" * (1 << 20))
+        owner.stdin.close()
+        wait_for("xclip to own the selection", lambda: selection_owner(b"PRIMARY") not in (0, None))
+        before = resident_mb(program.proc.pid)
+        x, y = program.ask("centre LinInput").split()
+        xdotool("mousemove", x, y, "click", "2")
+        wait_for("a report", lambda: program.state()["modal"] == "FailureBox")
+        assert program.ask("reports") == "1"
+        xdotool("key", "--clearmodifiers", "Return")
+        wait_for("the report closed", lambda: program.ask("reports") == "0")
+        assert program.ask("text LinInput") == kept, "the box took the refused text"
+        # The first report ever shown costs about a megabyte once.
+        grown = resident_mb(program.proc.pid) - before
+        assert grown < 8, f"{grown:.1f} MB kept after the refused megabyte"
+    finally:
+        owner.kill()
+        owner.wait()
+    program.close(linear, LINEAR)
+    program.end()
+
+
+def resident_mb(pid):
+    with open(f"/proc/{pid}/status") as status:
+        return next(int(line.split()[1]) / 1024 for line in status if line.startswith("VmRSS:"))
+
+
+def selection_owner(name):
+    x11 = xwindow.x11
+    x11.XGetSelectionOwner.restype = xwindow.c_ulong
+    x11.XGetSelectionOwner.argtypes = [xwindow.c_void_p, xwindow.c_ulong]
+    return x11.XGetSelectionOwner(xwindow.display, x11.XInternAtom(xwindow.display, name, 0))
+
+
 if __name__ == "__main__":
-    run_tests([("test_keys_piled_up_while_busy_give_one_report", test_keys_piled_up_while_busy_give_one_report)])
+    run_tests([("test_keys_piled_up_while_busy_give_one_report", test_keys_piled_up_while_busy_give_one_report),
+               ("test_too_long_selection_refused_on_middle_click", test_too_long_selection_refused_on_middle_click)])

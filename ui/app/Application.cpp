@@ -159,16 +159,23 @@ static bool IsUserInput(QEvent::Type type) {
     }
 }
 
-// While a report is pending or open, input reaches only the report itself.
-// Window-level events are let through: Qt passes them on to a widget, and
-// they are judged there.
+// The report or a window it opened: its text's context menu or a tool tip
+// is a window of its own, with the report among its ancestors.
+static bool IsReportOrItsOwn(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget())
+        if (dynamic_cast<const FailureBox*>(widget)) return true;
+    return false;
+}
+
+// While a report is pending or open, input reaches only the report and what
+// it shows: its menu holds the keyboard and the mouse, so input kept from it
+// would leave nothing that can close the menu or the report (the report
+// closes every other popup as it opens). Window-level events are let
+// through: Qt passes them on to a widget, and they are judged there.
 bool Application::DropsInput(QObject* receiver, const QEvent* event) const {
     if (!reportPending_ && !reportOpen_) return false;
     if (!IsUserInput(event->type())) return false;
-    if (receiver->isWidgetType()) {
-        QWidget* window = static_cast<QWidget*>(receiver)->window();
-        return !(reportOpen_ && dynamic_cast<FailureBox*>(window));
-    }
+    if (receiver->isWidgetType()) return !(reportOpen_ && IsReportOrItsOwn(static_cast<QWidget*>(receiver)));
     // A shortcut of an action or of a window's QShortcut.
     return event->type() == QEvent::Shortcut;
 }

@@ -147,9 +147,13 @@ void Form::keyPressEvent(QKeyEvent* e) {
 }
 
 void Form::closeEvent(QCloseEvent* e) {
-    // Title-bar close and Alt+F4 end the showing with cancel; the window only hides.
+    // Title-bar close and Alt+F4 end the showing with cancel; the window only
+    // hides. A close Qt carried out would also destroy the native window, to
+    // be made anew at the next showing, and Qt would keep a connection of the
+    // old one for good: the window hides itself and refuses the close.
     if (isVisible() && modalResult_ == mrNone) SetModalResult(mrCancel);
-    e->accept();
+    hide();
+    e->ignore();
 }
 
 }  // namespace kx

@@ -2,6 +2,7 @@
 
 #include <QFileSystemModel>
 
+#include "ui/app/FreedMemory.h"
 #include "ui/widgets/FileIconsByName.h"
 #include "ui/widgets/LineEditAccessible.h"
 
@@ -19,7 +20,14 @@ AllFilesDialog::AllFilesDialog(QWidget* owner) : QFileDialog(owner) {
     setIconProvider(icons);
     // All files: pipes, sockets and devices as well, as they are never opened.
     setFilter(filter() | QDir::System);
+    // The program writes nothing, and its dialog changes nothing on disk
+    // either: no new folder, no renaming, no deleting.
+    setOption(QFileDialog::ReadOnly);
 }
+
+// The listing of a large folder takes a hundred megabytes, freed as the
+// dialog's members go after this: handed back once the dialog is wholly gone.
+AllFilesDialog::~AllFilesDialog() { HandBackFreedMemoryLater(); }
 
 void AllFilesDialog::MatchEveryName() {
     for (QFileSystemModel* model : findChildren<QFileSystemModel*>()) model->setNameFilters({QStringLiteral("*")});

@@ -1,7 +1,8 @@
 #pragma once
 // The file dialog of the File menu: "All Files (*.*)" lists every file, with
 // or without a dot in its name, pipes, sockets and devices as well, and a file
-// is shown by its name and kind only, never by reading it.
+// is shown by its name and kind only, never by reading it. It is read-only:
+// nothing in it creates, renames or deletes a file or folder.
 #include <QFileDialog>
 
 namespace kx {
@@ -9,6 +10,7 @@ namespace kx {
 class AllFilesDialog : public QFileDialog {
 public:
     explicit AllFilesDialog(QWidget* owner);
+    ~AllFilesDialog() override;
     // The platform's "*.*" matches only names with a dot here: the model's
     // filter is widened once the dialog has set it.
     void MatchEveryName();

@@ -1,6 +1,14 @@
 #include "ui/widgets/EditBox.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
@@ -11,28 +19,132 @@
 #include <string>
 
 #include "ui/app/Application.h"
+#include "ui/app/FreedMemory.h"
 #include "ui/widgets/LineEditAccessible.h"
 #include "ui/widgets/Elision.h"
 
 namespace kx {
 
+namespace {
+
+// The report shows once the box is back to what it had; keys that come
+// before it shows are dropped, so a burst of them gives this one report.
+void ReportTooLong() {
+    Application::Instance()->ReportLater([] {
+        const std::string limit = std::to_string(EditBox::MaxLength);
+        throw ETextTooLong(u"Text longer than " + std::u16string(limit.begin(), limit.end()) +
+                           u" characters is not accepted");
+    });
+}
+
+}  // namespace
+
 // Qt asks the validator before it takes an edit: an edit it calls invalid is
-// undone, with its undo record, before any change is signalled. The report
-// shows once the box is back to what it had; keys that come before it shows
-// are dropped, so a burst of them gives this one report.
+// undone before any change is signalled, but the storage of its undo record,
+// some 19 bytes a character, stays with the box. So a text that arrives whole
+// is judged before the box takes it (PasteLimit); this catches the rest, a
+// key at the limit.
 class EditBox::LengthLimit : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString& input, int&) const override {
         if (input.size() <= MaxLength) return Acceptable;
-        Application::Instance()->ReportLater([] {
-            const std::string limit = std::to_string(MaxLength);
-            throw ETextTooLong(u"Text longer than " + std::u16string(limit.begin(), limit.end()) +
-                               u" characters is not accepted");
-        });
+        ReportTooLong();
         return Invalid;
     }
+};
+
+// Refuses a text that would make the box too long before the box takes it,
+// by every way a whole text arrives: a paste key, the context menu's Paste,
+// the middle button's paste of the selection (X11) and a drop.
+class EditBox::PasteLimit : public QObject {
+public:
+    explicit PasteLimit(EditBox& box) : QObject(&box), box_(box) { box.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        // A box being destroyed still sends events (it hides) after its own
+        // destructor has run, while this is its child.
+        if (!qobject_cast<QLineEdit*>(watched) || box_.isReadOnly()) return false;
+        bool refused = false;
+        switch (e->type()) {
+            case QEvent::KeyPress: refused = RefusesKey(*static_cast<QKeyEvent*>(e)); break;
+            case QEvent::MouseButtonRelease: refused = RefusesMiddleClick(*static_cast<QMouseEvent*>(e)); break;
+            case QEvent::Drop: refused = RefusesDrop(*static_cast<QDropEvent*>(e)); break;
+            case QEvent::InputMethod:
+                refused = RefusesInsert(static_cast<QInputMethodEvent*>(e)->commitString().size());
+                break;
+            case QEvent::ContextMenu: ShowMenu(static_cast<QContextMenuEvent*>(e)->globalPos()); return true;
+            default: return false;
+        }
+        if (!refused) return false;
+        // Taken here: the box never sees it.
+        if (e->type() == QEvent::Drop) e->ignore(); else e->accept();
+        return true;
+    }
+
+private:
+    // Whether `inserted` characters in place of the selection would make the
+    // text too long; if so, the report is on its way.
+    bool RefusesInsert(qsizetype inserted) const {
+        if (box_.text().size() - box_.selectedText().size() + inserted <= MaxLength) return false;
+        Refuse();
+        return true;
+    }
+
+    // The refused text was read whole (from another program, tens of
+    // megabytes as it comes): its memory goes back once it is freed.
+    static void Refuse() {
+        ReportTooLong();
+        HandBackFreedMemoryLater();
+    }
+
+    static qsizetype Pasted(QClipboard::Mode mode) { return QGuiApplication::clipboard()->text(mode).size(); }
+
+    bool RefusesKey(const QKeyEvent& e) const {
+        if (!e.matches(QKeySequence::Paste)) return false;
+        // As the line edit reads it: Ctrl+Shift+Insert pastes the selection.
+        const bool selection = e.key() == Qt::Key_Insert && e.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+        return RefusesInsert(Pasted(selection ? QClipboard::Selection : QClipboard::Clipboard));
+    }
+
+    // The line edit drops its own selection, then pastes the X selection's
+    // text at the caret.
+    bool RefusesMiddleClick(const QMouseEvent& e) const {
+        if (e.button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) return false;
+        const qsizetype pasted = Pasted(QClipboard::Selection);
+        if (box_.text().size() + pasted <= MaxLength) return false;
+        Refuse();
+        return true;
+    }
+
+    bool RefusesDrop(const QDropEvent& e) const {
+        // Moved within the box, the text keeps its length.
+        if (e.source() == &box_ && e.dropAction() == Qt::MoveAction) return false;
+        if (!e.mimeData() || !e.mimeData()->hasText()) return false;
+        // The line edit puts the text in where it is dropped, in place of
+        // nothing (the drag has moved its caret there).
+        if (box_.text().size() + e.mimeData()->text().size() <= MaxLength) return false;
+        Refuse();
+        return true;
+    }
+
+    // The line edit's own menu, its Paste entry judged first. Qt connects the
+    // entry by the slot's name, so only that form finds it.
+    void ShowMenu(const QPoint& where) {
+        QMenu* menu = box_.createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        for (QAction* action : menu->actions()) {
+            if (QObject::disconnect(action, SIGNAL(triggered()), &box_, SLOT(paste())))
+                QObject::connect(action, &QAction::triggered, &box_, [this] {
+                    if (!RefusesInsert(Pasted(QClipboard::Clipboard))) box_.paste();
+                });
+        }
+        menu->popup(where);
+    }
+
+    QLineEdit& box_;  // only its line edit's side: it outlives the rest
 };
 
 EditBox::EditBox(QWidget* parent) : EditBox(QString(), parent) {}
@@ -43,6 +155,7 @@ EditBox::EditBox(const QString& initial, QWidget* parent) : QLineEdit(initial, p
     // No silent cut: the length is checked by the validator, with a report.
     setMaxLength(std::numeric_limits<int>::max());
     setValidator(new LengthLimit(this));
+    new PasteLimit(*this);
     // Qt signals the edit before the change: connected first, so that the
     // undo accounting sees the text before the edit.
     connect(this, &QLineEdit::textEdited, this, [this] { Edited(); });

@@ -3,7 +3,8 @@
 // characters without a word and keeps a per-character undo record of every
 // paste for good; this one takes what is typed or pasted whole, refuses an
 // edit that would make the text longer than MaxLength with a report (the box
-// keeps what it had, and no handler sees the refused edit), and drops its
+// keeps what it had, and no handler sees the refused edit; a pasted or
+// dropped text is judged before the box takes it), and drops its
 // undo history whenever the changes it holds pass a budget. While it is not
 // being edited, a text too long for it is drawn so that it cannot be read
 // as another number (Elision.h), and the whole text shows as its tool tip.
@@ -61,6 +62,7 @@ protected:
 
 private:
     class LengthLimit;
+    class PasteLimit;
 
     void Edited();
     void DropUndoHistory();

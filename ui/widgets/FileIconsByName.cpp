@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMimeType>
+#include <QMutexLocker>
 
 namespace kx {
 
@@ -11,12 +12,17 @@ namespace kx {
 QIcon FileIconsByName::icon(const QFileInfo& info) const {
     if (info.isRoot()) return icon(Drive);
     if (info.isDir()) return icon(Folder);
-    if (info.isFile()) {
-        const QMimeType type = types_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
-        const QIcon themed = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
-        if (!themed.isNull()) return themed;
-    }
+    if (info.isFile()) return IconOfType(types_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension));
     return icon(File);
+}
+
+QIcon FileIconsByName::IconOfType(const QMimeType& type) const {
+    QMutexLocker lock(&iconsLock_);
+    if (auto found = icons_.constFind(type.name()); found != icons_.constEnd()) return *found;
+    QIcon themed = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
+    if (themed.isNull()) themed = icon(File);
+    icons_.insert(type.name(), themed);
+    return themed;
 }
 
 QString FileIconsByName::type(const QFileInfo& info) const {

@@ -1,7 +1,10 @@
 // The application: its title, failures raised in any handler reported with
 // that title as the caption while the program goes on, and the number format
 // it reads.
+#include <QContextMenuEvent>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -12,6 +15,7 @@
 #include "tests/ui/fixture.h"
 #include "core/failure.h"
 #include "core/numbertext.h"
+#include "ui/app/FailureReport.h"
 
 namespace {
 
@@ -87,6 +91,59 @@ TEST_F(FailureReport, ClosesAnOpenMenuFirst) {
     app().Dispatch([] { throw kx::Failure(u"x"); });
     EXPECT_FALSE(menuOpenWhenReported);
     EXPECT_FALSE(menu.isVisible());
+}
+
+// While the report is shown, only it takes input; but what it shows of its
+// own (its text's context menu, a window of its own) takes input too, or
+// nothing could close that menu and the report behind it. Each way of
+// closing the report closes it with the menu opened and closed first.
+TEST_F(FailureReport, ReportsOwnContextMenuTakesKeysAndTheReportStillCloses) {
+    QWidget window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    struct Case {
+        const char* how;
+        std::function<void(kx::FailureBox&)> close;
+    };
+    const Case cases[] = {
+        {"Escape", [](kx::FailureBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }},
+        {"Return", [](kx::FailureBox& box) { QTest::keyClick(&box, Qt::Key_Return); }},
+        {"Enter", [](kx::FailureBox& box) { QTest::keyClick(&box, Qt::Key_Enter); }},
+        {"the OK button", [](kx::FailureBox& box) { QTest::mouseClick(box.OkButton, Qt::LeftButton); }},
+        {"the close button", [](kx::FailureBox& box) { box.close(); }},
+    };
+    for (const Case& c : cases) {
+        bool menuOpened = false, menuClosedByEscape = false, closed = false;
+        app().SetReporter(kx::ShowFailureBox);
+        QTimer::singleShot(0, [&] {
+            auto* box = dynamic_cast<kx::FailureBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            // A right click on the message, as the window system sends it.
+            QWidget* text = box->TextArea->viewport();
+            QContextMenuEvent click(QContextMenuEvent::Mouse, text->rect().center(),
+                                    text->mapToGlobal(text->rect().center()));
+            QApplication::sendEvent(text, &click);
+            QWidget* menu = QApplication::activePopupWidget();
+            menuOpened = menu != nullptr;
+            if (menu) {
+                QTest::keyClick(menu, Qt::Key_Escape);
+                menuClosedByEscape = QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 1000);
+            }
+            c.close(*box);
+            closed = QTest::qWaitFor([&] { return !box->isVisible(); }, 1000);
+            // Never leave the test waiting on a report that stayed open.
+            if (!closed) {
+                if (QWidget* popup = QApplication::activePopupWidget()) popup->hide();
+                box->done(0);
+            }
+        });
+        app().Dispatch([] { throw kx::Failure(u"Input is empty"); });
+        EXPECT_TRUE(menuOpened) << c.how;
+        EXPECT_TRUE(menuClosedByEscape) << c.how;
+        EXPECT_TRUE(closed) << c.how;
+    }
 }
 
 // Failures that escape an event handler outside any handler connected by the

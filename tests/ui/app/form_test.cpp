@@ -4,7 +4,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+#include <cstddef>
 #include <functional>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "tests/ui/fixture.h"
 #include "core/failure.h"
@@ -12,6 +16,16 @@
 namespace {
 
 using ModalShowing = UiTest;
+
+// Bytes the C library has handed out and not had back.
+std::size_t HeapInUse() {
+#ifdef __GLIBC__
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#else
+    return 0;
+#endif
+}
 
 TEST_F(ModalShowing, ResultsAndHiddenAfterwards) {
     Probe form;
@@ -30,6 +44,28 @@ TEST_F(ModalShowing, ResultsAndHiddenAfterwards) {
 
 // The other windows are blocked by Qt's modality, not disabled: they keep
 // their look and their focused control, hidden ones included, and take no input.
+// A window closed by its title bar only hides: it keeps its native window,
+// and nothing made for a showing outlives it (Qt destroyed the native window
+// of a closed window and kept one connection of each for good).
+TEST_F(ModalShowing, ClosedByTheTitleBarTheWindowKeepsNothingOfTheShowing) {
+    Probe form;
+    const auto closeByTitleBar = [](kx::Form& f) {
+        f.activateWindow();
+        QCoreApplication::processEvents();
+        f.close();
+        return kx::mrNone;
+    };
+    ShowModalAnd(form, closeByTitleBar);
+    QPlatformWindow* native = form.windowHandle()->handle();
+    ASSERT_NE(native, nullptr);
+    const std::size_t before = HeapInUse();
+    constexpr int kShowings = 1000;
+    for (int i = 0; i < kShowings; ++i) ASSERT_EQ(ShowModalAnd(form, closeByTitleBar), kx::mrCancel);
+    EXPECT_EQ(form.windowHandle()->handle(), native) << "the native window was made anew";
+    // Some 90 bytes a showing were kept; the heap may move by a few kilobytes.
+    EXPECT_LT(HeapInUse(), before + 16 * 1024) << "memory kept over " << kShowings << " showings";
+}
+
 TEST_F(ModalShowing, OtherWindowsBlockedKeepTheirLookAndFocusAndActiveWindowComesBack) {
     QWidget main;
     QPushButton a("a", &main);

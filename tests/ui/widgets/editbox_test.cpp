@@ -1,12 +1,21 @@
 // The edit box: long pastes, alone and in a conversion window, keys at its
 // limit, its caret and its undo.
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cstddef>
+#include <functional>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "tests/ui/fixture.h"
 #include "core/failure.h"
@@ -181,6 +190,115 @@ TEST_F(EditBoxTest, CaretSteadyOnlyWhileALongTextHasTheFocus) {
     EXPECT_EQ(QApplication::cursorFlashTime(), 0);
     delete box;  // gone with the focus: the caret blinks again elsewhere
     EXPECT_EQ(QApplication::cursorFlashTime(), platform);
+}
+
+// Bytes the C library has handed out and not had back.
+std::size_t HeapInUse() {
+#ifdef __GLIBC__
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#else
+    return 0;
+#endif
+}
+
+// As the window system delivers a drop: entering the box first, which takes
+// the drag as its target.
+bool Drop(QWidget& box, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(box.rect().center(), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&box, &enter);
+    QDropEvent drop(box.rect().center(), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&box, &drop);
+    return drop.isAccepted();
+}
+
+QAction* PasteEntry(QWidget& menu) {
+    for (QAction* action : menu.actions())
+        if (action->text().startsWith("&Paste")) return action;
+    return nullptr;
+}
+
+// A text too long for the box is refused before the box takes it, by each way
+// a whole text arrives: the box keeps its text, selection and caret, one
+// report says why, and nothing of the text stays in memory (Qt's line edit
+// would keep some 19 bytes a character of a text it takes and then undoes).
+TEST_F(EditBoxTest, TooLongTextRefusedBeforeTheBoxTakesItByEveryWay) {
+    constexpr qsizetype kLong = 1 << 20;  // a megabyte of digits
+    struct Case {
+        const char* how;
+        std::function<void(kx::EditBox&, const QString&)> insert;
+        bool keepsSelection = true;  // a drag moves the caret as it passes over the box
+    };
+    const Case cases[] = {
+        {"Ctrl+V", [](kx::EditBox& box, const QString& text) { Paste(box, text, false); }},
+        {"Shift+Insert",
+         [](kx::EditBox& box, const QString& text) {
+             QGuiApplication::clipboard()->setText(text);
+             QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+         }},
+        {"the context menu's Paste",
+         [](kx::EditBox& box, const QString& text) {
+             QGuiApplication::clipboard()->setText(text);
+             QContextMenuEvent click(QContextMenuEvent::Mouse, box.rect().center(), box.mapToGlobal(box.rect().center()));
+             QApplication::sendEvent(&box, &click);
+             QWidget* menu = QApplication::activePopupWidget();
+             ASSERT_TRUE(menu);
+             QAction* paste = PasteEntry(*menu);
+             ASSERT_TRUE(paste);
+             menu->close();
+             paste->trigger();
+         }},
+        {"a drop", [](kx::EditBox& box, const QString& text) { EXPECT_FALSE(Drop(box, text)); }, false},
+    };
+    for (const Case& c : cases) {
+        kx::EditBox box("12");
+        QStringList seen;
+        kx::On(&box, &QLineEdit::textEdited, &box, [&] { seen << box.text(); });
+        box.show();
+        box.setFocus();
+        box.setSelection(1, 1);
+        reports.clear();
+        QCoreApplication::processEvents();
+        const std::size_t before = HeapInUse();
+        {
+            const QString text(kLong, u'5');
+            c.insert(box, text);
+            QCoreApplication::processEvents();  // the report is posted
+            QGuiApplication::clipboard()->clear();
+        }
+        EXPECT_LT(HeapInUse(), before + 512 * 1024) << c.how << ": the refused text kept in memory";
+        EXPECT_EQ(box.text(), "12") << c.how;
+        if (c.keepsSelection) {
+            EXPECT_EQ(box.selectedText(), "2") << c.how;
+        }
+        EXPECT_EQ(ReportTexts(), QStringList{"Text longer than 65536 characters is not accepted."}) << c.how;
+        EXPECT_EQ(seen, QStringList{}) << c.how << ": a handler ran for the refused edit";
+    }
+}
+
+// Up to the limit the same ways take the text, over the selection.
+TEST_F(EditBoxTest, TextUpToTheLimitTakenByTheContextMenuAndADrop) {
+    kx::EditBox box("12");
+    box.show();
+    box.selectAll();
+    QGuiApplication::clipboard()->setText(QString(kx::EditBox::MaxLength, u'4'));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, box.rect().center(), box.mapToGlobal(box.rect().center()));
+    QApplication::sendEvent(&box, &click);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_TRUE(menu);
+    QAction* paste = PasteEntry(*menu);
+    ASSERT_TRUE(paste);
+    menu->close();
+    paste->trigger();
+    EXPECT_EQ(box.text(), QString(kx::EditBox::MaxLength, u'4'));
+
+    box.setText("1");
+    EXPECT_TRUE(Drop(box, QString(kx::EditBox::MaxLength - 1, u'7')));
+    EXPECT_EQ(box.text().size(), kx::EditBox::MaxLength);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(reports.empty());
 }
 
 // Small edits keep their undo; large ones drop the history instead of keeping

@@ -5,6 +5,7 @@
 #include <QCompleter>
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QListView>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QLabel>
@@ -511,6 +512,61 @@ TEST_F(MainFormTest, FileDialogsStoreNothing) {
             EXPECT_FALSE(settings.isWritable());
         }
     }
+}
+
+// The dialogs change nothing on disk: no new folder, and a file selected
+// stays whatever the keys and entries for renaming and deleting are asked
+// (a question, if one came, is answered Yes, as a user would).
+TEST_F(MainFormTest, FileDialogsCreateRenameAndDeleteNothing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    {
+        QFile file(dir.filePath("motor.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const auto listing = [&] { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System); };
+    QStringList asked;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            asked << box->text();
+            box->accept();
+        }
+    });
+    answer.start(0);
+    for (QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        std::unique_ptr<QFileDialog> dialog = TSDIAppForm::MakeFileDialog(form.get(), mode);
+        dialog->setDirectory(dir.path());
+        dialog->show();
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const QModelIndex root = model->index(dir.path());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) == 1; }));
+        const QModelIndex file = model->index(dir.filePath("motor.txt"));
+        EXPECT_FALSE(model->flags(file) & Qt::ItemIsEditable) << "a file can be renamed in place";
+        EXPECT_FALSE(model->flags(root) & Qt::ItemIsDropEnabled) << "files can be dropped into the folder";
+
+        auto* newFolder = dialog->findChild<QToolButton*>("newFolderButton");
+        ASSERT_NE(newFolder, nullptr);
+        // The context menu's New Folder entry follows the button.
+        EXPECT_FALSE(newFolder->isEnabled());
+        QTest::mouseClick(newFolder, Qt::LeftButton);
+        for (const char* name : {"qt_rename_action", "qt_delete_action"}) {
+            auto* action = dialog->findChild<QAction*>(name);
+            ASSERT_NE(action, nullptr) << name;
+            EXPECT_FALSE(action->isEnabled()) << name;
+        }
+        auto* list = dialog->findChild<QListView*>("listView");
+        ASSERT_NE(list, nullptr);
+        list->setFocus();
+        list->setCurrentIndex(file);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(listing(), QStringList{"motor.txt"});
+        dialog->reject();
+    }
+    answer.stop();
+    EXPECT_TRUE(asked.isEmpty()) << asked.join('\n').toStdString();
 }
 
 // Nothing is ever written, so choosing an existing file asks nothing and
