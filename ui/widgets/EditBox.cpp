@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -77,6 +78,23 @@ void EditBox::focusInEvent(QFocusEvent* e) {
 void EditBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     FollowCaretBlinking();
+}
+
+void EditBox::keyPressEvent(QKeyEvent* e) {
+    if (IsAltChord(*e)) {
+        e->ignore();  // left to the window: a menu key or nothing
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+bool IsAltChord(const QKeyEvent& key) {
+#ifdef Q_OS_MACOS
+    return false;  // Option is how characters are typed there
+#else
+    const Qt::KeyboardModifiers held = key.modifiers();
+    return held.testFlag(Qt::AltModifier) && !held.testFlag(Qt::ControlModifier) && !key.text().isEmpty();
+#endif
 }
 
 void EditBox::FollowCaretBlinking() {
