@@ -1,4 +1,5 @@
 // The main window.
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
@@ -128,6 +129,54 @@ TEST_F(MainFormTest, VisibleMenusEntriesAndAccessKeys) {
             if (entry->isVisible()) {
                 EXPECT_TRUE(entry->shortcut().isEmpty()) << entry->text().toStdString();
             }
+}
+
+// A screen reader finds what a sighted user sees: the shown titles and
+// entries only, each with the key that runs it where it shows (Alt with the
+// letter on the bar, the letter alone in an open menu) and the text the
+// status bar shows for it.
+TEST_F(MainFormTest, MenusReadAsShownWithTheirKeysAndHints) {
+    struct Entry {
+        QString name, key, hint;
+    };
+    const auto read = [](QWidget* owner) {
+        std::vector<Entry> entries;
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(owner);
+        for (int i = 0; i < tree->childCount(); ++i) {
+            QAccessibleInterface* entry = tree->child(i);
+            entries.push_back({entry->text(QAccessible::Name), entry->text(QAccessible::Accelerator),
+                               entry->text(QAccessible::Description)});
+        }
+        return entries;
+    };
+    const auto text = [](const std::vector<Entry>& entries) {
+        QStringList lines;
+        for (const Entry& e : entries) lines << e.name + " | " + e.key + " | " + e.hint;
+        return lines.join('\n').toStdString();
+    };
+    EXPECT_EQ(text(read(form->MainMenu1)),
+              "File | Alt+F | File related commands\n"
+              "Conversions | Alt+C | Unit Conversions\n"
+              "Power Factor | Alt+P | Power Factor Calculations\n"
+              "Soft Starter | Alt+S | \n"
+              "Help | Alt+H | Help topics");
+    struct Case {
+        QMenu* menu;
+        const char* entries;
+    };
+    const Case cases[] = {
+        {form->File1, "Exit | X | Exit application"},
+        {form->Conversions1, "Area | A | \nLinear | L | \nMass | M | \nPressure | P | \nTorque | T | \nVolume | V | "},
+        {form->PowerFactor1, "Static Correction | S | "},
+        {form->SoftStarter1, "Soft Starter Selection | S | "},
+        {form->Help1, "About... | A | Displays program information, version number, and copyright"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text(read(c.menu)), c.entries) << c.menu->objectName().toStdString();
+    // An entry's place is counted among the shown ones.
+    QAccessibleInterface* exit = QAccessible::queryAccessibleInterface(form->FileExitItem);
+    ASSERT_TRUE(exit);
+    EXPECT_EQ(exit->parent()->indexOfChild(exit), 0);
+    EXPECT_EQ(exit->role(), QAccessible::MenuItem);
 }
 
 TEST_F(MainFormTest, AltKeysOpenMenusAndRunEntries) {
