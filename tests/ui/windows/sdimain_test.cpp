@@ -535,6 +535,70 @@ TEST_F(MainFormTest, FileDialogsListFilesByNameAndKindWithoutOpeningThem) {
     EXPECT_TRUE(opened.isEmpty()) << "opened: " << opened.join(", ").toStdString();
 }
 
+// A screen reader reads the dialogs' combo boxes with the labels shown
+// beside them and the values they show; and the name completion's list
+// closes with the dialog, whichever way the dialog closes, so that it takes
+// no activation with it.
+TEST_F(MainFormTest, FileDialogsReadLabelledAndCloseTheirCompletion) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"alpha.txt", "alpine.txt"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    struct Close {
+        const char* how;
+        std::function<void(QFileDialog&, QLineEdit&)> close;
+        int result;
+    };
+    const Close closes[] = {
+        {"Enter on a typed name", [](QFileDialog&, QLineEdit& name) { QTest::keyClick(&name, Qt::Key_Return); },
+         QDialog::Accepted},
+        {"reject", [](QFileDialog& d, QLineEdit&) { d.reject(); }, QDialog::Rejected},
+    };
+    for (QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        for (const Close& c : closes) {
+            SCOPED_TRACE(c.how);
+            std::unique_ptr<QFileDialog> dialog = TSDIAppForm::MakeFileDialog(form.get(), mode);
+            dialog->setDirectory(dir.path());
+            dialog->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+            const struct {
+                const char* box;
+                const char* label;
+                QString value;
+            } combos[] = {{"lookInCombo", "Look in:", QDir::toNativeSeparators(dir.path())},
+                          {"fileTypeCombo", "Files of type:", "All Files (*.*)"}};
+            for (const auto& combo : combos) {
+                auto* box = dialog->findChild<QComboBox*>(combo.box);
+                ASSERT_NE(box, nullptr) << combo.box;
+                QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);
+                ASSERT_TRUE(read);
+                EXPECT_EQ(read->role(), QAccessible::ComboBox);
+                const auto labels = read->relations(QAccessible::Label);
+                ASSERT_EQ(labels.size(), 1) << combo.box;
+                EXPECT_EQ(labels[0].first->text(QAccessible::Name), combo.label);
+                ASSERT_TRUE(read->textInterface()) << combo.box;
+                const int length = read->textInterface()->characterCount();
+                EXPECT_EQ(read->textInterface()->text(0, length), combo.value) << combo.box;
+                EXPECT_EQ(read->text(QAccessible::Name), combo.value) << combo.box;
+            }
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setFocus();
+            QTest::keyClicks(name, "alp");
+            QCompleter* completer = name->completer();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return completer->popup()->isVisible(); }));
+            QTest::keyClicks(completer->popup(), "ha.txt");
+            c.close(*dialog, *name);
+            EXPECT_FALSE(dialog->isVisible());
+            EXPECT_EQ(dialog->result(), c.result);
+            EXPECT_FALSE(completer->popup()->isVisible());
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        }
+    }
+}
+
 // The program stores nothing: the dialogs keep no history in the user's
 // settings (Qt's own file dialog writes one as it closes), neither in a
 // file nor, on Windows, in the registry.
