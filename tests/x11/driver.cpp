@@ -6,10 +6,18 @@
 //   fill NAME N  -> sets that box's text to N zeros, as a long paste would
 //                   leave it (no handler runs); answers "ok"
 //   reports      -> how many failure reports are shown
+//   grab FILE    -> the focused control as the X server shows it, with a
+//                   margin of 4 pixels, written to FILE (PPM); answers its
+//                   name. The control is kept for regrab.
+//   regrab FILE  -> the control of the last grab, as it shows now
 // Everything the window manager decides (stacking, frames, activation) the
 // test reads from the X server itself.
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <cstdio>
@@ -52,6 +60,16 @@ void Answer(const std::string& line) {
                 edit->end(false);
                 reply = QStringLiteral("ok");
             }
+        }
+    } else if (command == "grab" || command == "regrab") {
+        static QPointer<QWidget> grabbed;
+        if (command == "grab") grabbed = QApplication::focusWidget();
+        reply = QStringLiteral("?");
+        if (grabbed) {
+            // The screen's own pixels: what is drawn, frame and marks included.
+            const QRect area = QRect(grabbed->mapToGlobal(QPoint(0, 0)), grabbed->size()).adjusted(-4, -4, 4, 4);
+            const QPixmap shown = grabbed->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+            if (shown.toImage().convertToFormat(QImage::Format_RGB888).save(argument, "PPM")) reply = NameOf(grabbed);
         }
     } else if (command == "reports") {
         int shown = 0;
