@@ -563,6 +563,11 @@ TEST_F(MainFormTest, FileDialogsReadLabelledAndCloseTheirCompletion) {
             dialog->setDirectory(dir.path());
             dialog->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+            // The names are listed in the background: the completion offers
+            // them once they are.
+            auto* model = dialog->findChild<QFileSystemModel*>();
+            ASSERT_NE(model, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(model->index(dir.path())) == 2; }));
             const struct {
                 const char* box;
                 const char* label;
