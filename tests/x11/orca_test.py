@@ -175,11 +175,13 @@ class Session:
 class Step:
     """One thing a blind user does, and what Orca must say after it: the
     texts of `heard` in that order, each text of `once` in exactly one
-    utterance, and no text of `unheard`."""
+    utterance, no text of `unheard`, and no utterance of `unsaid` (matched
+    whole, for short words such as "To." that are part of other texts)."""
 
-    def __init__(self, what, action, heard=(), once=(), unheard=()):
+    def __init__(self, what, action, heard=(), once=(), unheard=(), unsaid=()):
         self.what, self.action = what, action
         self.heard, self.once, self.unheard = list(heard), list(once), list(unheard)
+        self.unsaid = list(unsaid)
 
     def run(self, speech):
         speech.start_step()
@@ -202,6 +204,9 @@ class Step:
         for text in self.unheard:
             if any(text in s for s in said):
                 problems.append(f"{text!r} heard")
+        for text in self.unsaid:
+            if any(text == s.strip() for s in said):
+                problems.append(f"{text!r} said")
         print(f"{'FAIL' if problems else 'PASS'} {self.what}: {said}")
         for problem in problems:
             print(f"    {problem}")
@@ -231,11 +236,17 @@ def steps(speech):
         Step("Alt+C opens Conversions", lambda: chord(speech, "alt", "c"), heard=["Area"]),
         Step("Where Am I on Area", lambda: key(WHERE_AM_I), heard=["Area", "1 of 6", "A"], unheard=["Alt+A"]),
         # The window opens with what a sighted user reads in it.
+        # A group's caption is said as the focus enters it, not before each item.
         Step("L opens the linear window", lambda: key("l"),
-             heard=["Linear Conversions dialog From: 1.00 M To: 1000 mm", "Millimeter", "selected radio button"]),
-        Step("Tab to the From group", lambda: key("Tab"), heard=["Meter"]),
-        # A selected text is heard whole, to its last digit.
-        Step("Tab to the input box", lambda: key("Tab"), heard=["Value in Meter", "1.00 selected"]),
+             heard=["Linear Conversions dialog From: 1.00 M To: 1000 mm", "To panel", "Millimeter",
+                    "selected radio button"], unsaid=["To."]),
+        Step("Down picks Centimeter", lambda: key("Down"), heard=["Centimeter", "Result in Centimeter 100"],
+             unsaid=["To."]),
+        Step("Up picks Millimeter again", lambda: key("Up"), heard=["Millimeter", "Result in Millimeter 1000"],
+             unsaid=["To."]),
+        Step("Tab to the From group", lambda: key("Tab"), heard=["From panel", "Meter"], unsaid=["From."]),
+        # A selected text is heard whole, to its last digit, and once.
+        Step("Tab to the input box", lambda: key("Tab"), heard=["Value in Meter", "1.00 selected"], once=["1.00"]),
         # An Alt chord is no text: the box keeps its selected value.
         Step("Alt+5 types nothing", lambda: chord(speech, "alt", "5"), unheard=["Result in", "alert"]),
         Step("Alt+C types nothing", lambda: chord(speech, "alt", "c"), unheard=["Result in", "alert"]),
@@ -244,8 +255,10 @@ def steps(speech):
         Step("type 2", lambda: key("2"), once=["Result in Millimeter 12000"]),
         Step("type 5", lambda: key("5"), once=["Result in Millimeter 125000"]),
         Step("type 0", lambda: key("0"), once=["Result in Millimeter 1250000"]),
-        Step("Tab to the result box", lambda: key("Tab"), heard=["Result in Millimeter", "1250000 selected"]),
-        Step("Shift+Tab back", lambda: key("shift+Tab"), heard=["Value in Meter", "1250 selected"]),
+        Step("Tab to the result box", lambda: key("Tab"), heard=["Result in Millimeter", "1250000 selected"],
+             once=["1250000"], unheard=["unselected"]),
+        Step("Shift+Tab back", lambda: key("shift+Tab"), heard=["Value in Meter", "1250 selected"],
+             once=["1250"], unheard=["unselected", "deleted"]),
         # A result longer than its box, heard whole.
         Step("type a long number", lambda: type_text("1.23456789012345E-29"),
              once=["Result in Millimeter 1.23456789012345E-26"]),
@@ -264,7 +277,9 @@ def steps(speech):
              heard=["'' is not a valid floating point value.", "OK push button"]),
         Step("Say All on the report", lambda: key(SAY_ALL),
              heard=["'' is not a valid floating point value.", "OK push button"]),
-        Step("Enter closes the report", lambda: key("Return"), heard=["Value in Meter"],
+        # The window, read again, keeps the From row whole: an empty box is blank.
+        Step("Enter closes the report", lambda: key("Return"),
+             heard=["Linear Conversions dialog From: blank M To: ", "Value in Meter"],
              unheard=["is not a valid"]),
         Step("type 7", lambda: key("7"), once=["Result in Millimeter 7000"]),
         Step("type x", lambda: key("x"),
@@ -324,7 +339,7 @@ def steps(speech):
         Step("Alt+H opens Help", lambda: chord(speech, "alt", "h"),
              heard=["About", "Displays program information, version number, and copyright"]),
         Step("A opens the About box", lambda: key("a"),
-             heard=["About dialog", "Kestrix Calculations, Version 0.1", "OK push button"]),
+             heard=["About dialog", "Kestrix Calculations, Version 0.1", "Comments", "OK push button"]),
         Step("Enter closes it", lambda: key("Return"), heard=[main], unheard=[MENU_BAR]),
         *file_dialog_steps(speech, main),
     ]
