@@ -4,6 +4,8 @@ run by the probe driver (driver.cpp). Stacking, activation and frames are read
 from the X server; focus and texts from the driver.
 
     python3 tests/x11/wm_test.py DRIVER      (run by wm.sh inside xvfb-run)
+
+KX_KEEP_SHOTS=DIR keeps the screenshots of the focus marks there, to look at.
 """
 import os
 import subprocess
@@ -320,6 +322,11 @@ def test_focus_marked_from_the_moment_a_window_opens_from_the_keyboard(driver):
             window = program.open(keys, title)
             settle(program)
             control, mark = focus_mark(program, tmp, tab)
+            if os.environ.get("KX_KEEP_SHOTS"):
+                import shutil
+                for n in ("marked", "unmarked"):
+                    shutil.copy(os.path.join(tmp, n + ".ppm"),
+                                os.path.join(os.environ["KX_KEEP_SHOTS"], f"{title.decode()[:6]}{showing}-{n}.ppm"))
             assert len(mark) >= 8, f"{title.decode()}, showing {showing}: {control} shows no focus mark"
             if title == STATIC:
                 # A focused list: its mark stands out from the highlighted
