@@ -361,7 +361,15 @@ def file_dialog_steps(speech, main):
         ]
     steps += [
         Step("ctrl+s opens the Save As dialog again", lambda: key("ctrl+s"), heard=["Save As dialog", "File name: text"]),
-        Step("Shift+Tab to the files", lambda: key("shift+Tab"), heard=["Files", FILES[0]]),
+        # The list is heard with its current file, and nothing a sighted user
+        # does not see.
+        Step("Shift+Tab to the files", lambda: key("shift+Tab"), heard=["Files", FILES[0]],
+             unheard=["layered pane"]),
+        Step("Down to the next file", lambda: key("Down"), heard=[FILES[1]]),
+        Step("Tab to its name, said once", lambda: key("Tab"), heard=["File name: text", FILES[1] + " selected"],
+             once=[FILES[1]]),
+        Step("Shift+Tab to the files again", lambda: key("shift+Tab"), heard=["Files", FILES[1]],
+             unheard=["unselected"]),
         *[Step("Shift+Tab on", lambda: key("shift+Tab")) for _ in range(5)],
         Step("Shift+Tab to Look in", lambda: key("shift+Tab"),
              heard=["Look in: combo box", "files"]),

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTreeView>
 #include <algorithm>
 #include <utility>
@@ -35,8 +36,9 @@ AllFilesDialog::AllFilesDialog(QWidget* owner) : QFileDialog(owner) {
 
 namespace {
 
-// Marks the dialog's combo boxes that a label now names.
-constexpr char kLabelledCombo[] = "kxLabelledCombo";
+// Marks the dialog's controls read by this file's interfaces: the combo
+// boxes a label now names, the file list's pages.
+constexpr char kMended[] = "kxMendedAccessible";
 
 // Qt tells a screen reader only that a file list has the focus, after any
 // item had it; the file that has it is what the user needs to hear, as a
@@ -67,6 +69,22 @@ private:
         QAccessibleEvent focus(&view, QAccessible::Focus);
         focus.setChild(child);
         QAccessible::updateAccessibility(&focus);
+    }
+};
+
+// The name box as the program's own edit boxes: its select-all as Tab
+// enters it, and its deselect as the focus leaves, are not told apart from
+// the focus (LineEditAccessible.h).
+class NameBoxQuiet : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
+        const QuietSelection quiet(*static_cast<QLineEdit*>(watched));
+        watched->event(e);  // the box's own handling, inside the quiet (no filter runs again)
+        return true;
     }
 };
 
@@ -164,9 +182,14 @@ private:
 };
 
 QAccessibleInterface* DialogComboFactory(const QString& key, QObject* object) {
+    // The pages of the file list's two views, one shown at a time: a plain
+    // container for a screen reader too, not a "layered pane" said before
+    // the list, which a sighted user never sees.
+    if (key == QLatin1String("QStackedWidget") && object->property(kMended).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Client);
     if (key != QLatin1String("QComboBox")) return nullptr;
     auto* box = static_cast<QComboBox*>(object);
-    if (box->isEditable() || !box->property(kLabelledCombo).toBool()) return nullptr;
+    if (box->isEditable() || !box->property(kMended).toBool()) return nullptr;
     return new DialogComboAccessible(box);
 }
 
@@ -184,11 +207,17 @@ void AllFilesDialog::MendAccessibility() {
         auto* box = findChild<QWidget*>(QLatin1String(control));
         if (!caption || !box) continue;
         caption->setBuddy(box);
-        box->setProperty(kLabelledCombo, true);
+        box->setProperty(kMended, true);
         // Qt's dialog has had the box read already, as it filled it: the
         // interface made then gives way to this one.
         if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(box);
             made && !dynamic_cast<DialogComboAccessible*>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+    if (auto* pages = findChild<QWidget*>(QStringLiteral("stackedWidget"))) {
+        pages->setProperty(kMended, true);
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(pages);
+            made && made->role() != QAccessible::Client)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
     // The name completion's list is announced as it appears, with how many
@@ -196,6 +225,7 @@ void AllFilesDialog::MendAccessibility() {
     for (QCompleter* completer : findChildren<QCompleter*>()) {
         if (QAbstractItemView* list = completer->popup()) list->installEventFilter(new CompletionTeller(*this, *list));
     }
+    if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->installEventFilter(new NameBoxQuiet(name));
     auto* teller = new CurrentItemTeller(this);
     for (const char* name : {"listView", "treeView"})
         if (auto* view = findChild<QAbstractItemView*>(QLatin1String(name))) view->installEventFilter(teller);

@@ -588,6 +588,12 @@ TEST_F(MainFormTest, FileDialogsReadLabelledAndCloseTheirCompletion) {
                 EXPECT_EQ(read->textInterface()->text(0, length), combo.value) << combo.box;
                 EXPECT_EQ(read->text(QAccessible::Name), combo.value) << combo.box;
             }
+            // The file list's pages are a plain container, not a pane a
+            // sighted user never sees.
+            QAccessibleInterface* pages =
+                QAccessible::queryAccessibleInterface(dialog->findChild<QWidget*>("stackedWidget"));
+            ASSERT_TRUE(pages);
+            EXPECT_EQ(pages->role(), QAccessible::Client);
             auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
             ASSERT_NE(name, nullptr);
             name->setFocus();
