@@ -374,7 +374,8 @@ def file_dialog_steps(speech, main):
         Step("Shift+Tab to Look in", lambda: key("shift+Tab"),
              heard=["Look in: combo box", "files"]),
         Step("Shift+Tab on", lambda: key("shift+Tab"), heard=["Cancel"]),
-        # Save is disabled while no name is typed, and takes no focus.
+        # A name is given (the file picked), so Save takes the focus.
+        Step("Shift+Tab on", lambda: key("shift+Tab"), heard=["Save push button"]),
         Step("Shift+Tab to Files of type", lambda: key("shift+Tab"),
              heard=["Files of type: combo box", "All Files (*.*)"]),
         Step("Escape closes it", lambda: key("Escape"), heard=[main]),
