@@ -160,7 +160,11 @@ public:
         *end = std::max(characterCount(), offset + 1);
         return QString();
     }
-    QRect characterRect(int) const override { return QRect(); }
+    // Where the text shows: the box, for a reader that places words.
+    QRect characterRect(int offset) const override {
+        if (offset < 0 || offset >= characterCount()) return QRect();
+        return QRect(Box()->mapToGlobal(QPoint(0, 0)), Box()->size());
+    }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
     QString textAtOffset(int offset, QAccessible::TextBoundaryType, int* start, int* end) const override {

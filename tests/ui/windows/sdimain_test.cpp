@@ -587,6 +587,8 @@ TEST_F(MainFormTest, FileDialogsReadLabelledAndCloseTheirCompletion) {
                 const int length = read->textInterface()->characterCount();
                 EXPECT_EQ(read->textInterface()->text(0, length), combo.value) << combo.box;
                 EXPECT_EQ(read->text(QAccessible::Name), combo.value) << combo.box;
+                EXPECT_TRUE(read->rect().contains(read->textInterface()->characterRect(0))) << combo.box;
+                EXPECT_FALSE(read->textInterface()->characterRect(0).isEmpty()) << combo.box;
             }
             // The file list's pages are a plain container, not a pane a
             // sighted user never sees.
