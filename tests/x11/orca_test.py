@@ -309,6 +309,12 @@ def steps(speech):
         Step("Tab to the ratings", lambda: key("Tab"), heard=["Motor KW", "7.5KW"]),
         Step("End picks 160KW", lambda: key("End"),
              heard=["160KW"], once=["Capacitor 1 KRE9-20, Capacitor 2 KRE9-20"]),
+        # Read line by line (flat review), each value once, as shown.
+        Step("flat review on", lambda: key("KP_Subtract"), heard=["Entering flat review"]),
+        Step("the next line", lambda: key("KP_9"), heard=["8 Pole"]),
+        Step("the next line, the first capacitor", lambda: key("KP_9"), heard=["Capacitor 1 KRE9-20"],
+             unheard=["Capacitor 1 Capacitor 1"]),
+        Step("flat review off", lambda: key("KP_Subtract"), heard=["Leaving flat review"]),
         Step("Alt+F4 closes it", lambda: key("alt+F4"), heard=[main], unheard=[MENU_BAR]),
         # Soft starter: the rating, then the application changed.
         Step("Alt+S opens Soft Starter", lambda: chord(speech, "alt", "s"), heard=["Soft Starter Selection"]),

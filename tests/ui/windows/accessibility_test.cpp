@@ -199,6 +199,21 @@ TEST_F(AccessibilityTest, RadioItemsReadWithoutTheGroupAsTheirLabel) {
     });
 }
 
+// A shown value's text is what it shows, its name what it is: a reader
+// going over the window line by line reads "1.00 M", not "1.00 From: 1.00 M".
+TEST_F(AccessibilityTest, ShownValuesTextIsWhatTheyShow) {
+    WhileShown(FactoryOf("LinConvert"), [&](kx::Form& form) {
+        auto& window = static_cast<TLinConvert&>(form);
+        QAccessibleInterface* from = QAccessible::queryAccessibleInterface(window.FromUnit);
+        ASSERT_TRUE(from);
+        EXPECT_EQ(from->role(), QAccessible::StaticText);
+        EXPECT_EQ(from->text(QAccessible::Name), "From: 1.00 M");
+        ASSERT_TRUE(from->textInterface());
+        EXPECT_EQ(from->textInterface()->text(0, from->textInterface()->characterCount()), "M");
+        EXPECT_FALSE(from->textInterface()->characterRect(0).isEmpty());
+    });
+}
+
 TEST_F(AccessibilityTest, CapacitorNamesFollowTheSelection) {
     WhileShown(FactoryOf("Staticpfform"), [&](kx::Form& form) {
         auto& window = static_cast<TStaticpfform&>(form);
