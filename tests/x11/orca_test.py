@@ -250,6 +250,10 @@ def steps(speech):
         # An Alt chord is no text: the box keeps its selected value.
         Step("Alt+5 types nothing", lambda: chord(speech, "alt", "5"), unheard=["Result in", "alert"]),
         Step("Alt+C types nothing", lambda: chord(speech, "alt", "c"), unheard=["Result in", "alert"]),
+        # The row read line by line (flat review) as a sighted user reads it.
+        Step("flat review on", lambda: key("KP_Subtract"), heard=["Entering flat review"]),
+        Step("the value's line", lambda: key("KP_8"), heard=["1.00 M 1000 mm"], unheard=["From:", "To:"]),
+        Step("flat review off", lambda: key("KP_Subtract"), heard=["Leaving flat review"]),
         # Typing over the selected text: "1" leaves the result 1000 as it was.
         Step("type 1", lambda: key("1"), unheard=["Result in"]),
         Step("type 2", lambda: key("2"), once=["Result in Millimeter 12000"]),
