@@ -8,10 +8,18 @@
 //   reports      -> how many failure reports are shown
 //   centre NAME  -> "X Y", the centre of the edit box named NAME on the
 //                   screen
+//   grab FILE    -> the focused control as the X server shows it, with a
+//                   margin of 4 pixels, written to FILE (PPM); answers its
+//                   name. The control is kept for regrab.
+//   regrab FILE  -> the control of the last grab, as it shows now
 // Everything the window manager decides (stacking, frames, activation) the
 // test reads from the X server itself.
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <cstdio>
@@ -63,6 +71,16 @@ void Answer(const std::string& line) {
                 const QPoint centre = edit->mapToGlobal(edit->rect().center());
                 reply = QStringLiteral("%1 %2").arg(centre.x()).arg(centre.y());
             }
+        }
+    } else if (command == "grab" || command == "regrab") {
+        static QPointer<QWidget> grabbed;
+        if (command == "grab") grabbed = QApplication::focusWidget();
+        reply = QStringLiteral("?");
+        if (grabbed) {
+            // The screen's own pixels: what is drawn, frame and marks included.
+            const QRect area = QRect(grabbed->mapToGlobal(QPoint(0, 0)), grabbed->size()).adjusted(-4, -4, 4, 4);
+            const QPixmap shown = grabbed->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+            if (shown.toImage().convertToFormat(QImage::Format_RGB888).save(argument, "PPM")) reply = NameOf(grabbed);
         }
     } else if (command == "reports") {
         int shown = 0;

@@ -30,8 +30,11 @@ class Speech:
     buffered file; a pseudo-terminal makes that file line-buffered, so every
     utterance can be read at once."""
 
-    # Orca appends the voice after the quoted text: "SPEECH OUTPUT: 'tab ' {...}".
-    LINE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:\{[^{}]*\})?\s*$")
+    # Orca appends the voice after the quoted text: "SPEECH OUTPUT: 'tab ' {...}",
+    # or a list of them: "SPEECH OUTPUT: 'tab ' [{...}]".
+    LINE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:\{[^{}]*\}|\[\{.*\}\])?\s*$")
+    # Any other form is kept whole rather than dropped.
+    ANY = re.compile(r"SPEECH OUTPUT: (.*)$")
 
     def __init__(self, copy_path):
         self.master, slave = pty.openpty()
@@ -61,7 +64,7 @@ class Speech:
                 for raw in lines:
                     line = raw.decode("utf-8", "replace").rstrip("\r")
                     self.copy.write(line + "\n")
-                    found = self.LINE.search(line)
+                    found = self.LINE.search(line) or self.ANY.search(line)
                     if found:
                         self.spoken.append(found.group(1))
                 self.copy.flush()
@@ -142,7 +145,13 @@ class Session:
         self.speech.settle()
         self.speech.start_step()
         program_env = dict(env, QT_QPA_PLATFORM="xcb")
-        self.program = self.start([program], env=program_env)
+        # The file dialogs open in the program's folder: two names there
+        # start alike, for the name completion.
+        self.folder = os.path.join(home, "files")
+        os.makedirs(self.folder)
+        for name in FILES:
+            open(os.path.join(self.folder, name), "w").close()
+        self.program = self.start([program], env=program_env, cwd=self.folder)
         self.main = wait_for("the main window", lambda: xwindow.viewable_window(MAIN), 15)
         wait_for("the main window to be active", lambda: xwindow.active_window() == self.main, 15)
 
@@ -166,11 +175,13 @@ class Session:
 class Step:
     """One thing a blind user does, and what Orca must say after it: the
     texts of `heard` in that order, each text of `once` in exactly one
-    utterance, and no text of `unheard`."""
+    utterance, no text of `unheard`, and no utterance of `unsaid` (matched
+    whole, for short words such as "To." that are part of other texts)."""
 
-    def __init__(self, what, action, heard=(), once=(), unheard=()):
+    def __init__(self, what, action, heard=(), once=(), unheard=(), unsaid=()):
         self.what, self.action = what, action
         self.heard, self.once, self.unheard = list(heard), list(once), list(unheard)
+        self.unsaid = list(unsaid)
 
     def run(self, speech):
         speech.start_step()
@@ -193,6 +204,9 @@ class Step:
         for text in self.unheard:
             if any(text in s for s in said):
                 problems.append(f"{text!r} heard")
+        for text in self.unsaid:
+            if any(text == s.strip() for s in said):
+                problems.append(f"{text!r} said")
         print(f"{'FAIL' if problems else 'PASS'} {self.what}: {said}")
         for problem in problems:
             print(f"    {problem}")
@@ -200,6 +214,9 @@ class Step:
 
 
 MENU_BAR = "menu bar"
+FILES = ("alpha.txt", "alpine.txt")
+WHERE_AM_I = "KP_Enter"
+SAY_ALL = "KP_Add"
 ISOLATES = ("\u2068", "\u2069")
 
 # The soft starter's proposals as one phrase per family, from the program's
@@ -217,19 +234,35 @@ def steps(speech):
     return [
         # A conversion window from the keyboard, its input reached by Tab.
         Step("Alt+C opens Conversions", lambda: chord(speech, "alt", "c"), heard=["Area"]),
+        Step("Where Am I on Area", lambda: key(WHERE_AM_I), heard=["Area", "1 of 6", "A"], unheard=["Alt+A"]),
         # The window opens with what a sighted user reads in it.
+        # A group's caption is said as the focus enters it, not before each item.
         Step("L opens the linear window", lambda: key("l"),
-             heard=["Linear Conversions dialog From: 1.00 M To: 1000 mm", "Millimeter", "selected radio button"]),
-        Step("Tab to the From group", lambda: key("Tab"), heard=["Meter"]),
-        # A selected text is heard whole, to its last digit.
-        Step("Tab to the input box", lambda: key("Tab"), heard=["Value in Meter", "1.00 selected"]),
+             heard=["Linear Conversions dialog From: 1.00 M To: 1000 mm", "To panel", "Millimeter",
+                    "selected radio button"], unsaid=["To."]),
+        Step("Down picks Centimeter", lambda: key("Down"), heard=["Centimeter", "Result in Centimeter 100"],
+             unsaid=["To."]),
+        Step("Up picks Millimeter again", lambda: key("Up"), heard=["Millimeter", "Result in Millimeter 1000"],
+             unsaid=["To."]),
+        Step("Tab to the From group", lambda: key("Tab"), heard=["From panel", "Meter"], unsaid=["From."]),
+        # A selected text is heard whole, to its last digit, and once.
+        Step("Tab to the input box", lambda: key("Tab"), heard=["Value in Meter", "1.00 selected"], once=["1.00"]),
+        # An Alt chord is no text: the box keeps its selected value.
+        Step("Alt+5 types nothing", lambda: chord(speech, "alt", "5"), unheard=["Result in", "alert"]),
+        Step("Alt+C types nothing", lambda: chord(speech, "alt", "c"), unheard=["Result in", "alert"]),
+        # The row read line by line (flat review) as a sighted user reads it.
+        Step("flat review on", lambda: key("KP_Subtract"), heard=["Entering flat review"]),
+        Step("the value's line", lambda: key("KP_8"), heard=["1.00 M 1000 mm"], unheard=["From:", "To:"]),
+        Step("flat review off", lambda: key("KP_Subtract"), heard=["Leaving flat review"]),
         # Typing over the selected text: "1" leaves the result 1000 as it was.
         Step("type 1", lambda: key("1"), unheard=["Result in"]),
         Step("type 2", lambda: key("2"), once=["Result in Millimeter 12000"]),
         Step("type 5", lambda: key("5"), once=["Result in Millimeter 125000"]),
         Step("type 0", lambda: key("0"), once=["Result in Millimeter 1250000"]),
-        Step("Tab to the result box", lambda: key("Tab"), heard=["Result in Millimeter", "1250000 selected"]),
-        Step("Shift+Tab back", lambda: key("shift+Tab"), heard=["Value in Meter", "1250 selected"]),
+        Step("Tab to the result box", lambda: key("Tab"), heard=["Result in Millimeter", "1250000 selected"],
+             once=["1250000"], unheard=["unselected"]),
+        Step("Shift+Tab back", lambda: key("shift+Tab"), heard=["Value in Meter", "1250 selected"],
+             once=["1250"], unheard=["unselected", "deleted"]),
         # A result longer than its box, heard whole.
         Step("type a long number", lambda: type_text("1.23456789012345E-29"),
              once=["Result in Millimeter 1.23456789012345E-26"]),
@@ -243,7 +276,14 @@ def steps(speech):
         Step("empty the box", lambda: key("BackSpace"),
              heard=[f"alert {CAPTION}", "'' is not a valid floating point value.", "OK push button"],
              unheard=["Result in", *ISOLATES]),
-        Step("Enter closes the report", lambda: key("Return"), heard=["Value in Meter"],
+        # The message is read again with the usual commands.
+        Step("Where Am I on the report", lambda: key(WHERE_AM_I),
+             heard=["'' is not a valid floating point value.", "OK push button"]),
+        Step("Say All on the report", lambda: key(SAY_ALL),
+             heard=["'' is not a valid floating point value.", "OK push button"]),
+        # The window, read again, keeps the From row whole: an empty box is blank.
+        Step("Enter closes the report", lambda: key("Return"),
+             heard=["Linear Conversions dialog From: blank M To: ", "Value in Meter"],
              unheard=["is not a valid"]),
         Step("type 7", lambda: key("7"), once=["Result in Millimeter 7000"]),
         Step("type x", lambda: key("x"),
@@ -253,9 +293,19 @@ def steps(speech):
         # Back in the main window, what Orca says and what the keys do agree.
         Step("Alt+F4 closes the linear window", lambda: key("alt+F4"), heard=[main], unheard=[MENU_BAR]),
         Step("F10 enters the menu bar", lambda: key("F10"), heard=["File"]),
+        # A title and an entry are counted among the shown ones, with the key
+        # that runs them there and the status bar's text.
+        Step("Where Am I on File", lambda: key(WHERE_AM_I),
+             heard=["File", "1 of 5", "Alt+F", "File related commands"]),
+        Step("Down opens File", lambda: key("Down"), heard=["Exit", "Exit application"]),
+        Step("Where Am I on Exit", lambda: key(WHERE_AM_I), heard=["Exit", "1 of 1", "X", "Exit application"],
+             unheard=["Alt+X"]),
+        Step("Escape closes File", lambda: key("Escape"), heard=["File"]),
         Step("Escape leaves it", lambda: key("Escape"), heard=[main], unheard=[MENU_BAR]),
         # Static power factor: a list changed, the new codes heard.
         Step("Alt+P opens Power Factor", lambda: chord(speech, "alt", "p"), heard=["Static Correction"]),
+        Step("Where Am I on Static Correction", lambda: key(WHERE_AM_I),
+             heard=["Static Correction", "1 of 1", "S"], unheard=["Alt+S"]),
         Step("S opens the static power factor window", lambda: key("s"),
              heard=["Static Power Factor dialog", "Exit push button"]),
         # A list is heard with its selected item.
@@ -263,6 +313,12 @@ def steps(speech):
         Step("Tab to the ratings", lambda: key("Tab"), heard=["Motor KW", "7.5KW"]),
         Step("End picks 160KW", lambda: key("End"),
              heard=["160KW"], once=["Capacitor 1 KRE9-20, Capacitor 2 KRE9-20"]),
+        # Read line by line (flat review), each value once, as shown.
+        Step("flat review on", lambda: key("KP_Subtract"), heard=["Entering flat review"]),
+        Step("the next line", lambda: key("KP_9"), heard=["8 Pole"]),
+        Step("the next line, the first capacitor", lambda: key("KP_9"), heard=["Capacitor 1 KRE9-20"],
+             unheard=["Capacitor 1 Capacitor 1"]),
+        Step("flat review off", lambda: key("KP_Subtract"), heard=["Leaving flat review"]),
         Step("Alt+F4 closes it", lambda: key("alt+F4"), heard=[main], unheard=[MENU_BAR]),
         # Soft starter: the rating, then the application changed.
         Step("Alt+S opens Soft Starter", lambda: chord(speech, "alt", "s"), heard=["Soft Starter Selection"]),
@@ -290,11 +346,52 @@ def steps(speech):
              heard=[HPK5_150KW.format("HPK5-0425B") + " panel", "HPK5 model", "HPK5-0425B selected"]),
         Step("Alt+F4 closes it", lambda: key("alt+F4"), heard=[main], unheard=[MENU_BAR]),
         # The About box says what the program is.
-        Step("Alt+H opens Help", lambda: chord(speech, "alt", "h"), heard=["About"]),
+        Step("Alt+H opens Help", lambda: chord(speech, "alt", "h"),
+             heard=["About", "Displays program information, version number, and copyright"]),
         Step("A opens the About box", lambda: key("a"),
-             heard=["About dialog", "Kestrix Calculations, Version 0.1", "OK push button"]),
+             heard=["About dialog", "Kestrix Calculations, Version 0.1", "Comments", "OK push button"]),
         Step("Enter closes it", lambda: key("Return"), heard=[main], unheard=[MENU_BAR]),
+        *file_dialog_steps(speech, main),
     ]
+
+
+def file_dialog_steps(speech, main):
+    """A file chosen by its typed name, with the name completion's list open,
+    in both dialogs; the program followed afterwards; the dialog's controls
+    read with the labels beside them."""
+    steps = []
+    for opens, dialog in [("ctrl+o", "Open dialog"), ("ctrl+s", "Save As dialog")]:
+        steps += [
+            Step(f"{opens} opens the {dialog}", lambda k=opens: key(k), heard=[dialog, "File name: text"]),
+            Step("typing offers two names", lambda: type_text("alp"), heard=["2 completions"]),
+            Step("the name typed whole", lambda: type_text("ha.txt")),
+            Step("Enter chooses it", lambda: key("Return"), heard=[main]),
+            Step("Where Am I in the main window", lambda: key(WHERE_AM_I), heard=[main],
+                 unheard=["Could not find"]),
+        ]
+    steps += [
+        Step("ctrl+s opens the Save As dialog again", lambda: key("ctrl+s"), heard=["Save As dialog", "File name: text"]),
+        # The list is heard with its current file, and nothing a sighted user
+        # does not see.
+        Step("Shift+Tab to the files", lambda: key("shift+Tab"), heard=["Files", FILES[0]],
+             unheard=["layered pane"]),
+        Step("Down to the next file", lambda: key("Down"), heard=[FILES[1]]),
+        Step("Tab to its name, said once", lambda: key("Tab"), heard=["File name: text", FILES[1] + " selected"],
+             once=[FILES[1]]),
+        Step("Shift+Tab to the files again", lambda: key("shift+Tab"), heard=["Files", FILES[1]],
+             unheard=["unselected"]),
+        *[Step("Shift+Tab on", lambda: key("shift+Tab")) for _ in range(5)],
+        Step("Shift+Tab to Look in", lambda: key("shift+Tab"),
+             heard=["Look in: combo box", "files"]),
+        Step("Shift+Tab on", lambda: key("shift+Tab"), heard=["Cancel"]),
+        # A name is given (the file picked), so Save takes the focus.
+        Step("Shift+Tab on", lambda: key("shift+Tab"), heard=["Save push button"]),
+        Step("Shift+Tab to Files of type", lambda: key("shift+Tab"),
+             heard=["Files of type: combo box", "All Files (*.*)"]),
+        Step("Escape closes it", lambda: key("Escape"), heard=[main]),
+        Step("Where Am I in the main window", lambda: key(WHERE_AM_I), heard=[main], unheard=["Could not find"]),
+    ]
+    return steps
 
 
 SKIPPED = 77  # CTest's skip code for this test

@@ -4,6 +4,8 @@ run by the probe driver (driver.cpp). Stacking, activation and frames are read
 from the X server; focus and texts from the driver.
 
     python3 tests/x11/wm_test.py DRIVER      (run by wm.sh inside xvfb-run)
+
+KX_KEEP_SHOTS=DIR keeps the screenshots of the focus marks there, to look at.
 """
 import os
 import subprocess
@@ -253,6 +255,95 @@ def test_frame_buttons_asked_exactly(driver):
     assert motif_hints(torque) == (2 | 4 | 8 | 16 | 32, 2 | 4 | 8 | 16 | 32 | 64), \
         f"resizable torque window: {motif_hints(torque)}"
     program.close(torque, b"Torque Conversions")
+    program.end()
+
+
+def read_ppm(path):
+    """A binary PPM as (width, height, rows of (r, g, b))."""
+    with open(path, "rb") as f:
+        data = f.read()
+    fields, at = [], 0
+    while len(fields) < 4:
+        while data[at:at + 1].isspace():
+            at += 1
+        if data[at:at + 1] == b"#":
+            at = data.index(b"\n", at)
+            continue
+        end = at
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[at:end])
+        at = end
+    width, height = int(fields[1]), int(fields[2])
+    pixels = data[at + 1:]
+    rows = [[tuple(pixels[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)] for y in range(height)]
+    return width, height, rows
+
+
+def luminance(rgb):
+    def channel(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = map(channel, rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def focus_mark(program, tmp, leave):
+    """The focused control as shown, then as shown once leave has moved the
+    focus away: the pixels that differ are its focus mark. Returns the
+    control's name and, for each pixel of the mark, the contrast between the
+    mark and what shows there without it."""
+    marked, unmarked = os.path.join(tmp, "marked.ppm"), os.path.join(tmp, "unmarked.ppm")
+    control = program.ask(f"grab {marked}")
+    assert control != "?", "nothing focused to grab"
+    focus = program.state()["focus"]
+    leave()
+    wait_for("the focus to move", lambda: program.state()["focus"] != focus)
+    settle(program)
+    assert program.ask(f"regrab {unmarked}") == control
+    _, _, a = read_ppm(marked)
+    _, _, b = read_ppm(unmarked)
+    ratios = [contrast(pa, pb) for ra, rb in zip(a, b) for pa, pb in zip(ra, rb) if pa != pb]
+    return control, ratios
+
+
+def test_focus_marked_from_the_moment_a_window_opens_from_the_keyboard(driver):
+    import tempfile
+    program = Program(driver)
+    tmp = tempfile.mkdtemp(prefix="kx-focus-")
+    tab = lambda: xdotool("key", "--clearmodifiers", "Tab")  # noqa: E731
+    for showing in (1, 2):
+        for keys, title in [(["alt+c", "l"], LINEAR), (["alt+p", "s"], STATIC), (["alt+s", "s"], SOFT)]:
+            window = program.open(keys, title)
+            settle(program)
+            control, mark = focus_mark(program, tmp, tab)
+            if os.environ.get("KX_KEEP_SHOTS"):
+                import shutil
+                for n in ("marked", "unmarked"):
+                    shutil.copy(os.path.join(tmp, n + ".ppm"),
+                                os.path.join(os.environ["KX_KEEP_SHOTS"], f"{title.decode()[:6]}{showing}-{n}.ppm"))
+            assert len(mark) >= 8, f"{title.decode()}, showing {showing}: {control} shows no focus mark"
+            if title == STATIC:
+                # A focused list: its mark stands out from the highlighted
+                # row and the list around it.
+                xdotool("key", "--clearmodifiers", "shift+Tab")
+                program.tab_to("ListBox1")
+                settle(program)
+                control, mark = focus_mark(program, tmp, tab)
+                strong = sum(ratio >= 3 for ratio in mark)
+                if os.environ.get("KX_KEEP_SHOTS"):
+                    import shutil
+                    for n in ("marked", "unmarked"):
+                        shutil.copy(os.path.join(tmp, n + ".ppm"), os.path.join(os.environ["KX_KEEP_SHOTS"], f"list{showing}-{n}.ppm"))
+                assert strong >= 60, (
+                    f"showing {showing}: the focused list {control} is marked by {len(mark)} pixels, "
+                    f"{strong} of them at a contrast of 3:1 or more")
+            program.close(window, title)
     program.end()
 
 

@@ -76,6 +76,10 @@ int Application::Run() {
     if (mainForm_) {
         PlaceWindow(*mainForm_, Placement::DesktopCenter);
         mainForm_->show();
+        // A window manager gives a new window the keyboard; without one
+        // (a kiosk, a bare X server) the program asks for it, or keys would
+        // do nothing until a click.
+        mainForm_->activateWindow();
         PlaceAgainWhenFrameKnown(*mainForm_, Placement::DesktopCenter);
         running_ = true;
         exec();

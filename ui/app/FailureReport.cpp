@@ -60,13 +60,62 @@ namespace {
 // Screen readers hear the report as they hear a platform message box: an
 // alert whose message is its text. The text area is announced as the static
 // text it is, named with the message as written (without the isolates added
-// for display, which a reader would otherwise spell out).
+// for display, which a reader would otherwise spell out). The message labels
+// the OK button, so the commands that read the focused control again (Where
+// Am I, Say All) read the message with it, in the order a sighted user reads
+// them; as the box opens, that is also how it is heard, once.
+class ReportTextAccessible : public QAccessibleWidget {
+public:
+    explicit ReportTextAccessible(QWidget* area) : QAccessibleWidget(area, QAccessible::StaticText) {}
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        auto* box = static_cast<FailureBox*>(widget()->window());
+        if (match & QAccessible::Labelled) found.append({QAccessible::queryAccessibleInterface(box->OkButton), QAccessible::Labelled});
+        return found;
+    }
+};
+
+// The OK button as Qt presents a push button (its caption, default, press),
+// labelled by the message.
+class ReportButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ReportButtonAccessible(QPushButton* button) : QAccessibleWidget(button, QAccessible::PushButton) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Button()->text().remove(u'&');
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.defaultButton = Button()->isDefault();
+        s.pressed = Button()->isDown();
+        return s;
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        auto* box = static_cast<FailureBox*>(widget()->window());
+        if (match & QAccessible::Label) found.append({QAccessible::queryAccessibleInterface(box->TextArea), QAccessible::Label});
+        return found;
+    }
+    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& name) override {
+        if (name == pressAction())
+            Button()->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QPushButton* Button() const { return static_cast<QPushButton*>(widget()); }
+};
+
 QAccessibleInterface* FailureBoxAccessible(const QString& key, QObject* object) {
     if (key == QLatin1String("QDialog") && dynamic_cast<FailureBox*>(object))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
-    if (key == QLatin1String("QPlainTextEdit") && object->objectName() == QLatin1String("FailureText") &&
-        dynamic_cast<FailureBox*>(object->parent()))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+    if (!object->isWidgetType() || !dynamic_cast<FailureBox*>(static_cast<QWidget*>(object)->window())) return nullptr;
+    if (key == QLatin1String("QPlainTextEdit") && object->objectName() == QLatin1String("FailureText"))
+        return new ReportTextAccessible(static_cast<QWidget*>(object));
+    if (key == QLatin1String("QPushButton") && object->objectName() == QLatin1String("FailureOk"))
+        return new ReportButtonAccessible(static_cast<QPushButton*>(object));
     return nullptr;
 }
 
@@ -121,8 +170,13 @@ void FailureBox::CreateTextArea(const QString& text) {
 // The icon beside the text, the button below both; the box is as large as
 // they are.
 void FailureBox::LayOut() {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    OkButton = buttons->button(QDialogButtonBox::Ok);
+    // Named before its caption is set: the caption's change is the first
+    // time a screen reader's interface for it is asked for.
+    OkButton = new QPushButton(this);
+    OkButton->setObjectName(QStringLiteral("FailureOk"));
+    OkButton->setText(QCoreApplication::translate("QPlatformTheme", "OK"));  // Qt's own caption
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(OkButton, QDialogButtonBox::AcceptRole);
     OkButton->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 

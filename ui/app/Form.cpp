@@ -9,12 +9,14 @@
 #include <utility>
 
 #include "ui/app/Activation.h"
+#include "ui/app/FocusCues.h"
 #include "ui/app/HelpContext.h"
 #include "ui/app/WindowFrame.h"
 
 namespace kx {
 
 Form::Form(Placement placement, QWidget* parent) : QDialog(parent), placement_(placement) {
+    FollowInputKind();  // from before the first press: it decides how a showing marks its focus
     setModal(false);
     setSizeGripEnabled(false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -39,6 +41,7 @@ int Form::ShowModal() {
         windowHandle()->setTransientParent(owner->windowHandle());
     }
     show();
+    ShowFocusCuesByLastPress(*this);  // after show(), which clears the mark's flag
     if (!placed_) {
         PlaceAgainWhenFrameKnown(*this, placement_);
         placed_ = true;

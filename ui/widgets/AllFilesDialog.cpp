@@ -1,7 +1,19 @@
 #include "ui/widgets/AllFilesDialog.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QCompleter>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeView>
+#include <algorithm>
+#include <utility>
 
+#include "ui/app/Announcement.h"
 #include "ui/app/FreedMemory.h"
 #include "ui/widgets/FileIconsByName.h"
 #include "ui/widgets/LineEditAccessible.h"
@@ -23,6 +35,208 @@ AllFilesDialog::AllFilesDialog(QWidget* owner) : QFileDialog(owner) {
     // The program writes nothing, and its dialog changes nothing on disk
     // either: no new folder, no renaming, no deleting.
     setOption(QFileDialog::ReadOnly);
+    MendAccessibility();
+}
+
+namespace {
+
+// Marks the dialog's controls read by this file's interfaces: the combo
+// boxes a label now names, the file list's pages.
+constexpr char kMended[] = "kxMendedAccessible";
+
+// Qt tells a screen reader only that a file list has the focus, after any
+// item had it; the file that has it is what the user needs to hear, as a
+// sighted user sees it marked.
+class CurrentItemTeller : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn) {
+            auto* view = static_cast<QAbstractItemView*>(watched);
+            QMetaObject::invokeMethod(view, [view] { Tell(*view); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    static void Tell(QAbstractItemView& view) {
+        const QModelIndex current = view.currentIndex();
+        if (!view.hasFocus() || !QAccessible::isActive() || !current.isValid()) return;
+        // A tree's cells are counted row by row after its header's; a
+        // list's items one by one. The dialog's lists show one folder,
+        // without branches, so the row is the row shown.
+        int child = current.row();
+        if (auto* tree = qobject_cast<QTreeView*>(&view))
+            child = (current.row() + (tree->header() ? 1 : 0)) * current.model()->columnCount() + current.column();
+        QAccessibleEvent focus(&view, QAccessible::Focus);
+        focus.setChild(child);
+        QAccessible::updateAccessibility(&focus);
+    }
+};
+
+// The name box as the program's own edit boxes: its select-all as Tab
+// enters it, and its deselect as the focus leaves, are not told apart from
+// the focus (LineEditAccessible.h).
+class NameBoxQuiet : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
+        const QuietSelection quiet(*static_cast<QLineEdit*>(watched));
+        watched->event(e);  // the box's own handling, inside the quiet (no filter runs again)
+        return true;
+    }
+};
+
+class CompletionTeller : public QObject {
+public:
+    CompletionTeller(QWidget& dialog, QAbstractItemView& list) : QObject(&list), dialog_(dialog), list_(list) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show && list_.model()) {
+            const int names = list_.model()->rowCount(list_.rootIndex());
+            Announce(dialog_, names == 1 ? QStringLiteral("1 completion") : QStringLiteral("%1 completions").arg(names));
+        }
+        return false;
+    }
+
+private:
+    QWidget& dialog_;
+    QAbstractItemView& list_;
+};
+
+// A combo box of the dialog as Qt presents one (its list, its popup), that
+// also gives its shown text as its text: a screen reader reads a combo box's
+// label from the label's buddy and its value from its text, and Qt's own
+// gives none, so a labelled combo box would be heard without its value.
+class DialogComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit DialogComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(Box()->view()) : nullptr;
+    }
+    int childCount() const override { return 1; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == Box()->view() ? 0 : -1;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name || t == QAccessible::Value) return Box()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = Box()->view()->isVisible();
+        return s;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name != showMenuAction() && name != pressAction()) return;
+        if (Box()->view()->isVisible())
+            Box()->hidePopup();
+        else
+            Box()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // The text interface: the shown text, read-only, one run.
+    QString text(int start, int end) const override { return Box()->currentText().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Box()->currentText().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = 0;
+        *end = std::max(characterCount(), offset + 1);
+        return QString();
+    }
+    // Where the text shows: the box, for a reader that places words.
+    QRect characterRect(int offset) const override {
+        if (offset < 0 || offset >= characterCount()) return QRect();
+        return QRect(Box()->mapToGlobal(QPoint(0, 0)), Box()->size());
+    }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return offset >= 0 && offset <= *end ? Box()->currentText() : QString();
+    }
+    QString textBeforeOffset(int, QAccessible::TextBoundaryType, int* start, int* end) const override {
+        *start = *end = 0;
+        return QString();
+    }
+    QString textAfterOffset(int, QAccessible::TextBoundaryType, int* start, int* end) const override {
+        *start = *end = characterCount();
+        return QString();
+    }
+
+private:
+    QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* DialogComboFactory(const QString& key, QObject* object) {
+    // The pages of the file list's two views, one shown at a time: a plain
+    // container for a screen reader too, not a "layered pane" said before
+    // the list, which a sighted user never sees.
+    if (key == QLatin1String("QStackedWidget") && object->property(kMended).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Client);
+    if (key != QLatin1String("QComboBox")) return nullptr;
+    auto* box = static_cast<QComboBox*>(object);
+    if (box->isEditable() || !box->property(kMended).toBool()) return nullptr;
+    return new DialogComboAccessible(box);
+}
+
+}  // namespace
+
+void AllFilesDialog::MendAccessibility() {
+    static const bool combos = (QAccessible::installFactory(DialogComboFactory), true);
+    (void)combos;
+    // Qt's dialog gives only the name box's label a buddy; a label is read
+    // with the control it is the buddy of.
+    const std::pair<const char*, const char*> labelled[] = {{"lookInLabel", "lookInCombo"},
+                                                            {"fileTypeLabel", "fileTypeCombo"}};
+    for (const auto& [label, control] : labelled) {
+        auto* caption = findChild<QLabel*>(QLatin1String(label));
+        auto* box = findChild<QWidget*>(QLatin1String(control));
+        if (!caption || !box) continue;
+        caption->setBuddy(box);
+        box->setProperty(kMended, true);
+        // Qt's dialog has had the box read already, as it filled it: the
+        // interface made then gives way to this one.
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(box);
+            made && !dynamic_cast<DialogComboAccessible*>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+    if (auto* pages = findChild<QWidget*>(QStringLiteral("stackedWidget"))) {
+        pages->setProperty(kMended, true);
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(pages);
+            made && made->role() != QAccessible::Client)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+    // The name completion's list is announced as it appears, with how many
+    // names it offers; Down moves into it, and its names are heard there.
+    for (QCompleter* completer : findChildren<QCompleter*>()) {
+        if (QAbstractItemView* list = completer->popup()) list->installEventFilter(new CompletionTeller(*this, *list));
+    }
+    if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->installEventFilter(new NameBoxQuiet(name));
+    auto* teller = new CurrentItemTeller(this);
+    for (const char* name : {"listView", "treeView"})
+        if (auto* view = findChild<QAbstractItemView*>(QLatin1String(name))) view->installEventFilter(teller);
 }
 
 // The listing of a large folder takes a hundred megabytes, freed as the
@@ -31,6 +245,17 @@ AllFilesDialog::~AllFilesDialog() { HandBackFreedMemoryLater(); }
 
 void AllFilesDialog::MatchEveryName() {
     for (QFileSystemModel* model : findChildren<QFileSystemModel*>()) model->setNameFilters({QStringLiteral("*")});
+}
+
+// The name completion's list closes before the dialog does, as Esc would
+// close it first. Closed after the dialog, its popup takes the activation
+// with it: the screen reader is told the main window lost it and never that
+// it got it back, and stays silent until the program is left and entered
+// again.
+void AllFilesDialog::done(int result) {
+    for (QCompleter* completer : findChildren<QCompleter*>())
+        if (QWidget* list = completer->popup(); list && list->isVisible()) list->hide();
+    QFileDialog::done(result);
 }
 
 void AllFilesDialog::showEvent(QShowEvent* e) {

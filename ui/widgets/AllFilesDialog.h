@@ -15,8 +15,15 @@ public:
     // filter is widened once the dialog has set it.
     void MatchEveryName();
 
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent* e) override;
+
+private:
+    // What a screen reader needs of Qt's dialog: the combo boxes labelled
+    // as they show, the file lists heard with their current file.
+    void MendAccessibility();
 };
 
 }  // namespace kx

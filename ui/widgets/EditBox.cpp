@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -183,13 +184,51 @@ EditBox::~EditBox() {
 }
 
 void EditBox::focusInEvent(QFocusEvent* e) {
-    QLineEdit::focusInEvent(e);
+    {
+        const QuietSelection quiet(*this);
+        QLineEdit::focusInEvent(e);
+    }
     FollowCaretBlinking();
 }
 
 void EditBox::focusOutEvent(QFocusEvent* e) {
-    QLineEdit::focusOutEvent(e);
+    {
+        const QuietSelection quiet(*this);
+        QLineEdit::focusOutEvent(e);
+        // Left for another control by the user, a box reads from its first
+        // character, as the program's texts are shown; a caret moved later,
+        // by a text the program writes, would be heard as a change of the
+        // selection the screen reader last heard. Left for another window
+        // (a report, a menu) it keeps its caret for the user's return.
+        switch (e->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::MouseFocusReason:
+        case Qt::ShortcutFocusReason:
+            if (!hasSelectedText()) setCursorPosition(0);
+            break;
+        default:
+            break;
+        }
+    }
     FollowCaretBlinking();
+}
+
+void EditBox::keyPressEvent(QKeyEvent* e) {
+    if (IsAltChord(*e)) {
+        e->ignore();  // left to the window: a menu key or nothing
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+bool IsAltChord(const QKeyEvent& key) {
+#ifdef Q_OS_MACOS
+    return false;  // Option is how characters are typed there
+#else
+    const Qt::KeyboardModifiers held = key.modifiers();
+    return held.testFlag(Qt::AltModifier) && !held.testFlag(Qt::ControlModifier) && !key.text().isEmpty();
+#endif
 }
 
 void EditBox::FollowCaretBlinking() {
@@ -288,7 +327,9 @@ void EditBox::ShowResult(const QString& result) {
 }
 
 void ShowText(QLineEdit& box, const QString& text) {
-    box.setText(text);
+    // The same text is not written again: Qt would tell a screen reader it
+    // was deleted and inserted, which it hears as a change.
+    if (box.text() != text) box.setText(text);
     box.setCursorPosition(0);
 }
 

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QString>
 
+class QKeyEvent;
+
 #include "core/failure.h"
 
 namespace kx {
@@ -58,6 +60,7 @@ protected:
     bool event(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;  // an Alt chord types nothing
     void paintEvent(QPaintEvent* e) override;
 
 private:
@@ -78,5 +81,10 @@ private:
 // the cursor at the end, which scrolls the leading digits of a long number
 // out of sight. The user can still scroll to the rest.
 void ShowText(QLineEdit& box, const QString& text);
+
+// Whether a key press is an Alt chord, a command key that types nothing
+// (Alt+5, Alt+C). A character the keyboard layout gives with AltGr stays a
+// character: X11 reports AltGr apart from Alt, Windows as Ctrl+Alt.
+bool IsAltChord(const QKeyEvent& key);
 
 }  // namespace kx

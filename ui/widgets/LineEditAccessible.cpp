@@ -167,6 +167,40 @@ QAccessibleInterface* LineEditFactory(const QString& key, QObject* object) {
 
 }  // namespace
 
+namespace {
+
+const QObject* quietBox = nullptr;
+QAccessible::UpdateHandler outerHandler = nullptr;
+
+// Qt calls an installed handler instead of telling the platform: what it
+// lets through is passed on as Qt would have, with the handler out of the
+// way meanwhile.
+void QuietHandler(QAccessibleEvent* event) {
+    const QAccessible::Event type = event->type();
+    if (event->object() == quietBox &&
+        (type == QAccessible::TextSelectionChanged || type == QAccessible::TextCaretMoved))
+        return;
+    if (outerHandler) return outerHandler(event);
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(QuietHandler);
+}
+
+}  // namespace
+
+QuietSelection::QuietSelection(const QLineEdit& box) {
+    if (quietBox) return;  // one box at a time; an inner one changes nothing
+    quietBox = &box;
+    outerHandler = QAccessible::installUpdateHandler(QuietHandler);
+}
+
+QuietSelection::~QuietSelection() {
+    if (!quietBox) return;
+    QAccessible::installUpdateHandler(outerHandler);
+    outerHandler = nullptr;
+    quietBox = nullptr;
+}
+
 void UseLineEditAccessible() {
     // Factories installed later are asked first: this one before Qt's.
     static const bool installed = (QAccessible::installFactory(LineEditFactory), true);

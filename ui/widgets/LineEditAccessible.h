@@ -8,9 +8,24 @@
 // boundaries that always cover the offset asked about. A box that hides its
 // text (a password) is left to Qt's.
 
+class QLineEdit;
+
 namespace kx {
 
 // Installs the interface once; each window that has a line edit asks for it.
 void UseLineEditAccessible();
+
+// While it lives, a screen reader is not told of the box's selection and
+// caret: for the select-all Qt makes as the focus enters a box by Tab, and
+// the deselect as it leaves. The focus event that follows the entry carries
+// the selection, so the value was heard twice ("1.00 selected ... Value in
+// Meter text. 1.00 selected."), and the leaving said "Text unselected".
+class QuietSelection {
+public:
+    explicit QuietSelection(const QLineEdit& box);
+    ~QuietSelection();
+    QuietSelection(const QuietSelection&) = delete;
+    QuietSelection& operator=(const QuietSelection&) = delete;
+};
 
 }  // namespace kx

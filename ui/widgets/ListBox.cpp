@@ -1,6 +1,8 @@
 #include "ui/widgets/ListBox.h"
 
 #include <QAccessible>
+#include <QPainter>
+#include <QPen>
 #include <QSignalBlocker>
 
 namespace kx {
@@ -28,6 +30,21 @@ void ListBox::focusInEvent(QFocusEvent* e) {
     // number of items; the item that has it is what the user needs to hear.
     // Qt tells the list's focus after this handler: the item's comes after.
     QMetaObject::invokeMethod(this, [this] { TellFocusedItem(); }, Qt::QueuedConnection);
+}
+
+void ListBox::paintEvent(QPaintEvent* e) {
+    QListWidget::paintEvent(e);
+    if (!hasFocus() || !currentItem()) return;
+    // In the text's colour, which reads on both the list's base and the
+    // highlight (black on white and on the highlight's blue: 21:1 and over
+    // 5:1 in the default palette).
+    QPainter painter(viewport());
+    QPen pen(palette().color(QPalette::Active, QPalette::Text), FocusFrameWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const int inset = FocusFrameWidth / 2;
+    painter.drawRect(visualItemRect(currentItem()).adjusted(inset, inset, -inset, -inset));
 }
 
 void ListBox::TellFocusedItem() {

@@ -10,6 +10,10 @@ namespace kx {
 
 class ListBox : public QListWidget {
 public:
+    // The frame's width, in pixels: a line of one pixel on an already
+    // highlighted row is too faint to tell a focused list from another.
+    static constexpr int FocusFrameWidth = 2;
+
     ListBox(const QStringList& items, int itemHeight, QWidget* parent);
 
     int ItemIndex() const { return currentRow(); }
@@ -19,6 +23,9 @@ public:
 protected:
     // The focus entering the list is said with its selected item.
     void focusInEvent(QFocusEvent* e) override;
+    // A focused list marks its current item with a frame that stands out
+    // from the highlight and from the list around it.
+    void paintEvent(QPaintEvent* e) override;
     // One column: Left and Right move the selection as Up and Down do.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,

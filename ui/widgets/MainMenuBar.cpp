@@ -8,6 +8,8 @@
 #include <QStatusTipEvent>
 #include <QStyleOptionMenuItem>
 
+#include "ui/widgets/MenuEntryAccessible.h"
+
 namespace kx {
 
 // Watches every mouse press of the application while the bar is in keyboard
@@ -38,6 +40,7 @@ private:
 };
 
 MainMenuBar::MainMenuBar(QMainWindow& window) {
+    UseMenuEntryAccessible();
     new ClickWatch(*this);
     window.setMenuBar(this);
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);

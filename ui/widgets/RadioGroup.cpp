@@ -1,5 +1,6 @@
 #include "ui/widgets/RadioGroup.h"
 
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -10,8 +11,56 @@
 
 namespace kx {
 
+namespace {
+
+// An item of a group as Qt presents a radio button (its caption, checked
+// state, press), without the group's caption as its label: a screen reader
+// says the label before every item it reaches, so "To" was heard before each
+// arrow key in the group. The group is the item's parent, and is said once,
+// as the focus enters it.
+class RadioItemAccessible : public QAccessibleWidget {
+public:
+    explicit RadioItemAccessible(QRadioButton* item) : QAccessibleWidget(item, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Item()->text().remove(u'&');
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = Item()->isChecked();
+        s.pressed = Item()->isDown();
+        return s;
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        found.removeIf([this](const auto& r) { return r.second == QAccessible::Label && r.first->object() == widget()->parent(); });
+        return found;
+    }
+    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& name) override {
+        if (name == pressAction())
+            Item()->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QRadioButton* Item() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+QAccessibleInterface* RadioItemFactory(const QString& key, QObject* object) {
+    if (key != QLatin1String("QRadioButton") || !dynamic_cast<RadioGroup*>(object->parent())) return nullptr;
+    return new RadioItemAccessible(static_cast<QRadioButton*>(object));
+}
+
+}  // namespace
+
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int helpContext, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)) {
+    static const bool accessible = (QAccessible::installFactory(RadioItemFactory), true);
+    (void)accessible;
     // A group box measures its caption as soon as its font is set: in a
     // window not yet shown that waits for the first showing.
     BeforeFirstShow(*this, [this] { setFont(WindowFont(MsSansSerifFamily, EightPointPixels)); });

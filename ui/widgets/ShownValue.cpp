@@ -1,14 +1,93 @@
 #include "ui/widgets/ShownValue.h"
 
+#include <QAccessibleWidget>
+#include <algorithm>
+
 #include "ui/app/Announcement.h"
 #include "ui/app/Form.h"
 #include "ui/widgets/Label.h"
 
 namespace kx {
 
+namespace {
+
+// A shown value is named by what it is ("From: 1.00 M"), which a screen
+// reader says with the window; its text is what it shows ("M"), which a
+// reader that goes over the window line by line (flat review) reads, where
+// it read the name and doubled the value beside it ("1.00 From: 1.00 M").
+// Otherwise it is presented as Qt presents a label.
+class ShownValueAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ShownValueAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Label()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) && Label()->buddy())
+            found.append({QAccessible::queryAccessibleInterface(Label()->buddy()), QAccessible::Labelled});
+        return found;
+    }
+
+    // The text interface: the shown text, read-only, one run, placed on the
+    // label as a whole.
+    QString text(int start, int end) const override { return Label()->text().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Label()->text().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = 0;
+        *end = std::max(characterCount(), offset + 1);
+        return QString();
+    }
+    QRect characterRect(int offset) const override {
+        if (offset < 0 || offset >= characterCount()) return QRect();
+        return QRect(Label()->mapToGlobal(QPoint(0, 0)), Label()->size());
+    }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return offset >= 0 && offset <= *end ? Label()->text() : QString();
+    }
+    QString textBeforeOffset(int, QAccessible::TextBoundaryType, int* start, int* end) const override {
+        *start = *end = 0;
+        return QString();
+    }
+    QString textAfterOffset(int, QAccessible::TextBoundaryType, int* start, int* end) const override {
+        *start = *end = characterCount();
+        return QString();
+    }
+
+private:
+    QLabel* Label() const { return static_cast<QLabel*>(widget()); }
+};
+
+QAccessibleInterface* ShownValueFactory(const QString& key, QObject* object) {
+    if (key != QLatin1String("QLabel") || !dynamic_cast<ShownValue*>(object)) return nullptr;
+    return new ShownValueAccessible(static_cast<QLabel*>(object));
+}
+
+}  // namespace
+
 ShownValue::ShownValue(QWidget* parent, const char* name, const QString& text, const QRect& place,
                        const QFont* font)
-    : QLabel(text, parent) {
+    : QLabel(parent) {
+    static const bool accessible = (QAccessible::installFactory(ShownValueFactory), true);
+    (void)accessible;
+    setText(text);  // after the factory: the text's change is the first time the value is read
     setObjectName(QString::fromLatin1(name));
     // Texts from the program's tables, never markup; a value never takes the
     // focus.

@@ -73,6 +73,8 @@ void TAboutBox::CreatePanel() {
     Comments->setTextFormat(Qt::PlainText);
     Comments->setWordWrap(true);
     Comments->setGeometry(8, 104, 49, 13);
+    // One word alone is not read either: the copyright line carries it.
+    Copyright->setAccessibleName(Copyright->text() + QStringLiteral(", ") + Comments->text());
     // A substitute font may be wider than the one the width was chosen for:
     // never narrower than the longest word, so no word is cut. Measured when
     // the box is first shown.

@@ -78,6 +78,14 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption, const QS
     return menu;
 }
 
+// A hidden entry or menu stays out of its menu (or bar), though it lives on
+// with it: Qt's accessibility lists every action of a menu, shown or not, so
+// a screen reader would count entries nobody sees ("Exit. 5 of 5").
+void Hide(QWidget* menu, QAction* entry) {
+    entry->setVisible(false);
+    menu->removeAction(entry);
+}
+
 // A tool bar button that shows a command (a separator where there is none),
 // hidden. The button is hidden rather than the command, which has other
 // uses: a hidden action is hidden, and disabled, wherever it shows.
@@ -157,13 +165,13 @@ void TSDIAppForm::CreateMenus() {
     N1 = File1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
     FileExitItem = AddEntry(File1, "FileExitItem", FileExit1);
-    for (QAction* hidden : {FileNewItem, FileOpenItem, FileSaveItem, FileSaveAsItem, N1}) hidden->setVisible(false);
+    for (QAction* hidden : {FileNewItem, FileOpenItem, FileSaveItem, FileSaveAsItem, N1}) Hide(File1, hidden);
 
     Edit1 = AddMenu(MainMenu1, "Edit1", "&Edit", "Edit commands");
     CutItem = AddEntry(Edit1, "CutItem", EditCut1);
     CopyItem = AddEntry(Edit1, "CopyItem", EditCopy1);
     PasteItem = AddEntry(Edit1, "PasteItem", EditPaste1);
-    Edit1->menuAction()->setVisible(false);
+    Hide(MainMenu1, Edit1->menuAction());
 
     Conversions1 = AddMenu(MainMenu1, "Conversions1", "Conversions", "Unit Conversions");
     Area1 = AddEntry(Conversions1, "Area1", "Area");
@@ -175,7 +183,7 @@ void TSDIAppForm::CreateMenus() {
 
     PowerFactor1 = AddMenu(MainMenu1, "PowerFactor1", "Power Factor", "Power Factor Calculations");
     Bulk1 = AddEntry(PowerFactor1, "Bulk1", "Bulk Correction");
-    Bulk1->setVisible(false);
+    Hide(PowerFactor1, Bulk1);
     Static1 = AddEntry(PowerFactor1, "Static1", "Static Correction");
 
     SoftStarter1 = AddMenu(MainMenu1, "SoftStarter1", "Soft Starter", QString());

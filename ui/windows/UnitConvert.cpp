@@ -170,7 +170,11 @@ void TUnitConvert::Bind() {
             Handle(group);
         });
     }
-    kx::On(InputBox, &QLineEdit::textChanged, this, [this](const QString& text) { FromUnit->SetLead(text); });
+    // An emptied box is heard as a screen reader calls one: "From: blank oz".
+    // A text of two words ("From: oz") would not be read with the window.
+    kx::On(InputBox, &QLineEdit::textChanged, this, [this](const QString& text) {
+        FromUnit->SetLead(text.trimmed().isEmpty() ? QStringLiteral("blank") : text);
+    });
     // textEdited, not textChanged: only the user's edits recalculate, never the
     // texts the window writes itself.
     kx::On(InputBox, &QLineEdit::textEdited, this, [this] { Handle(InputBox); });

@@ -114,6 +114,8 @@ TEST(FailureBox, DirectionControlsInQuotedInputStayIsolated) {
 
 // A screen reader hears the report as a message box: an alert, its caption,
 // then its message as a static text, without the isolates added for display.
+// The message labels the OK button, so reading the focused button again reads
+// the message too.
 TEST(FailureBox, ReadAsAnAlertWithItsMessage) {
     const QString message = QString::fromUtf16(u"'\u202E1.5' is not a valid floating point value.");
     std::unique_ptr<kx::FailureBox> box = kx::MakeFailureBox(nullptr, "Abc", message);
@@ -125,6 +127,20 @@ TEST(FailureBox, ReadAsAnAlertWithItsMessage) {
     ASSERT_TRUE(text);
     EXPECT_EQ(text->role(), QAccessible::StaticText);
     EXPECT_EQ(text->text(QAccessible::Name), message);
+
+    QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(box->OkButton);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->role(), QAccessible::PushButton);
+    EXPECT_EQ(ok->text(QAccessible::Name), "OK");
+    EXPECT_TRUE(ok->state().defaultButton);
+    const auto labels = ok->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first->object(), box->TextArea);
+    const auto labelled = text->relations(QAccessible::Labelled);
+    ASSERT_EQ(labelled.size(), 1);
+    EXPECT_EQ(labelled[0].first->object(), box->OkButton);
+    ASSERT_TRUE(ok->actionInterface());
+    EXPECT_TRUE(ok->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 }
 
 // Control characters in the input (a pasted NUL, a tab, a line break) are

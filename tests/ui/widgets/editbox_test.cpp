@@ -319,4 +319,49 @@ TEST_F(EditBoxTest, UndoKeptForTypingDroppedAfterLargePastes) {
     EXPECT_EQ(box.text(), text);
 }
 
+// An Alt chord is a command key: it types nothing and changes nothing, in a
+// conversion window as anywhere. What the layout gives with AltGr (X11 tells
+// it apart from Alt; Windows sends it as Ctrl+Alt) is typed.
+TEST_F(EditBoxTest, AltChordTypesNothingAltGrCharacterIsTyped) {
+    TLinConvert window;
+    window.show();
+    window.InputBox->setFocus();
+    window.InputBox->selectAll();
+    const QString input = window.InputBox->text(), output = window.OutputBox->text();
+    Announcements heard;
+    struct Chord {
+        const char* what;
+        Qt::Key key;
+        const char* text;
+        Qt::KeyboardModifiers held;
+    };
+    const Chord chords[] = {
+        {"Alt+5", Qt::Key_5, "5", Qt::AltModifier},
+        {"Alt+C", Qt::Key_C, "c", Qt::AltModifier},
+        {"Alt+Shift+C", Qt::Key_C, "C", Qt::AltModifier | Qt::ShiftModifier},
+        {"Alt+keypad 5", Qt::Key_5, "5", Qt::AltModifier | Qt::KeypadModifier},
+    };
+    for (const Chord& c : chords) {
+        QKeyEvent press(QEvent::KeyPress, c.key, c.held, QString::fromUtf8(c.text));
+        QApplication::sendEvent(window.InputBox, &press);
+        EXPECT_EQ(window.InputBox->text(), input) << c.what;
+        EXPECT_TRUE(window.InputBox->hasSelectedText()) << c.what;
+    }
+    EXPECT_EQ(window.OutputBox->text(), output);
+    EXPECT_EQ(heard.Take(), "");
+    EXPECT_TRUE(reports.empty());
+
+    const Chord characters[] = {
+        {"AltGr+Q on X11", Qt::Key_At, "@", Qt::GroupSwitchModifier},
+        {"AltGr+E on Windows", Qt::Key_unknown, "\u20ac", Qt::ControlModifier | Qt::AltModifier},
+    };
+    for (const Chord& c : characters) {
+        kx::EditBox box;
+        box.show();
+        QKeyEvent press(QEvent::KeyPress, c.key, c.held, QString::fromUtf8(c.text));
+        QApplication::sendEvent(&box, &press);
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.text)) << c.what;
+    }
+}
+
 }  // namespace

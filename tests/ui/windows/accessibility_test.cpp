@@ -23,6 +23,7 @@
 #include "ui/windows/Busbar8.h"
 #include "ui/windows/Busbar9.h"
 #include "ui/widgets/ListBox.h"
+#include "ui/widgets/RadioGroup.h"
 #include "ui/windows/SDIMAIN.h"
 #include "ui/windows/Softstart.h"
 #include "ui/windows/StaticPF.h"
@@ -152,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"SoftHpk5Depth", "SoftStartSelect", "Label10", "HPK5 Depth: 192mm"},
         NameCase{"SoftExitButton", "SoftStartSelect", "Button1", "Exit"},
         NameCase{"AboutProductNameWithItsVersion", "AboutBox", "ProductName", "Kestrix Calculations, Version 0.1"},
+        NameCase{"AboutCopyrightWithTheComments", "AboutBox", "Copyright",
+                 "Copyright (C) 2026 Kestrix Calculations, Comments"},
         NameCase{"AboutOkButton", "AboutBox", "OKButton", "OK"}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.row); });
 
@@ -165,11 +168,50 @@ TEST_F(AccessibilityTest, ConversionBoxesFollowTheSelectedUnitsWhetherOrNotTheTe
         EXPECT_EQ(NameOf(window.FromUnit), "From: 1.00 \"");
         window.InputBox->selectAll();
         QTest::keyClick(window.InputBox, Qt::Key_Backspace);  // no number: reported, nothing rewritten
+        EXPECT_EQ(NameOf(window.FromUnit), "From: blank \"") << "an empty box, as a screen reader calls one";
         window.OutputGroup->Item(5)->click();                 // Foot
         EXPECT_EQ(NameOf(window.OutputBox), "Result in Foot");
         EXPECT_EQ(NameOf(window.ToUnit), "To: 25.4 mm");  // what it still shows
     });
     EXPECT_EQ(ReportTexts().size(), 2);
+}
+
+// A unit is read as the radio button it is, without its group's caption as
+// a label: a screen reader says a label before each item it reaches, and
+// the group is said once, as the focus enters it.
+TEST_F(AccessibilityTest, RadioItemsReadWithoutTheGroupAsTheirLabel) {
+    WhileShown(FactoryOf("LinConvert"), [&](kx::Form& form) {
+        auto& window = static_cast<TLinConvert&>(form);
+        for (kx::RadioGroup* group : {window.InputGroup, window.OutputGroup}) {
+            QAccessibleInterface* item = QAccessible::queryAccessibleInterface(group->Item(2));
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->role(), QAccessible::RadioButton);
+            EXPECT_EQ(item->text(QAccessible::Name), "Meter");
+            EXPECT_TRUE(item->state().checkable);
+            EXPECT_EQ(item->state().checked, group->ItemIndex() == 2);
+            EXPECT_TRUE(item->relations(QAccessible::Label).isEmpty());
+            EXPECT_EQ(item->parent()->object(), group);
+            ASSERT_TRUE(item->actionInterface());
+            item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            EXPECT_EQ(group->ItemIndex(), 2);
+            EXPECT_TRUE(item->state().checked);
+        }
+    });
+}
+
+// A shown value's text is what it shows, its name what it is: a reader
+// going over the window line by line reads "1.00 M", not "1.00 From: 1.00 M".
+TEST_F(AccessibilityTest, ShownValuesTextIsWhatTheyShow) {
+    WhileShown(FactoryOf("LinConvert"), [&](kx::Form& form) {
+        auto& window = static_cast<TLinConvert&>(form);
+        QAccessibleInterface* from = QAccessible::queryAccessibleInterface(window.FromUnit);
+        ASSERT_TRUE(from);
+        EXPECT_EQ(from->role(), QAccessible::StaticText);
+        EXPECT_EQ(from->text(QAccessible::Name), "From: 1.00 M");
+        ASSERT_TRUE(from->textInterface());
+        EXPECT_EQ(from->textInterface()->text(0, from->textInterface()->characterCount()), "M");
+        EXPECT_FALSE(from->textInterface()->characterRect(0).isEmpty());
+    });
 }
 
 TEST_F(AccessibilityTest, CapacitorNamesFollowTheSelection) {

@@ -112,7 +112,10 @@ TEST_F(GoldenMenus, EveryEntry) {
         const QString& runs = row[6];
         if (runs == "menu") {
             EXPECT_NE(entry->menu(), nullptr) << where;
-            EXPECT_TRUE(main->MainMenu1->actions().contains(entry)) << where;
+            // A hidden menu is out of the bar, as a hidden entry is out of its menu.
+            EXPECT_EQ(main->MainMenu1->actions().contains(entry), shown != "no") << where;
+        } else if (menu && shown == "no") {
+            EXPECT_FALSE(menu->actions().contains(entry)) << where;
         } else if (runs.startsWith("command ")) {
             QAction* command = Action(runs.mid(8));
             ASSERT_NE(command, nullptr) << where;
@@ -134,11 +137,12 @@ TEST_F(GoldenMenus, EveryEntry) {
     EXPECT_TRUE(reports.empty()) << ReportTexts().join('\n').toStdString();
 }
 
-// The entries of the bar and of each menu stand in the table's order.
+// The shown entries of the bar and of each menu stand in the table's order
+// (a hidden one is left out of its menu, so that no reader counts it).
 TEST_F(GoldenMenus, EntriesInOrder) {
     std::map<QString, QStringList> expected, found;
     for (const Row& row : golden::Load("windows.txt", "MainMenu")) {
-        expected[row[0]] << row[1];
+        if (row[4] != "no") expected[row[0]] << row[1];
         if (found.count(row[0])) continue;
         QAction* entry = Action(row[1]);
         ASSERT_NE(entry, nullptr) << row.Where();

@@ -1,4 +1,5 @@
 // The main window.
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
@@ -129,6 +130,54 @@ TEST_F(MainFormTest, VisibleMenusEntriesAndAccessKeys) {
             if (entry->isVisible()) {
                 EXPECT_TRUE(entry->shortcut().isEmpty()) << entry->text().toStdString();
             }
+}
+
+// A screen reader finds what a sighted user sees: the shown titles and
+// entries only, each with the key that runs it where it shows (Alt with the
+// letter on the bar, the letter alone in an open menu) and the text the
+// status bar shows for it.
+TEST_F(MainFormTest, MenusReadAsShownWithTheirKeysAndHints) {
+    struct Entry {
+        QString name, key, hint;
+    };
+    const auto read = [](QWidget* owner) {
+        std::vector<Entry> entries;
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(owner);
+        for (int i = 0; i < tree->childCount(); ++i) {
+            QAccessibleInterface* entry = tree->child(i);
+            entries.push_back({entry->text(QAccessible::Name), entry->text(QAccessible::Accelerator),
+                               entry->text(QAccessible::Description)});
+        }
+        return entries;
+    };
+    const auto text = [](const std::vector<Entry>& entries) {
+        QStringList lines;
+        for (const Entry& e : entries) lines << e.name + " | " + e.key + " | " + e.hint;
+        return lines.join('\n').toStdString();
+    };
+    EXPECT_EQ(text(read(form->MainMenu1)),
+              "File | Alt+F | File related commands\n"
+              "Conversions | Alt+C | Unit Conversions\n"
+              "Power Factor | Alt+P | Power Factor Calculations\n"
+              "Soft Starter | Alt+S | \n"
+              "Help | Alt+H | Help topics");
+    struct Case {
+        QMenu* menu;
+        const char* entries;
+    };
+    const Case cases[] = {
+        {form->File1, "Exit | X | Exit application"},
+        {form->Conversions1, "Area | A | \nLinear | L | \nMass | M | \nPressure | P | \nTorque | T | \nVolume | V | "},
+        {form->PowerFactor1, "Static Correction | S | "},
+        {form->SoftStarter1, "Soft Starter Selection | S | "},
+        {form->Help1, "About... | A | Displays program information, version number, and copyright"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text(read(c.menu)), c.entries) << c.menu->objectName().toStdString();
+    // An entry's place is counted among the shown ones.
+    QAccessibleInterface* exit = QAccessible::queryAccessibleInterface(form->FileExitItem);
+    ASSERT_TRUE(exit);
+    EXPECT_EQ(exit->parent()->indexOfChild(exit), 0);
+    EXPECT_EQ(exit->role(), QAccessible::MenuItem);
 }
 
 TEST_F(MainFormTest, AltKeysOpenMenusAndRunEntries) {
@@ -485,6 +534,83 @@ TEST_F(MainFormTest, FileDialogsListFilesByNameAndKindWithoutOpeningThem) {
     }
     const QStringList opened = openings.Opened();
     EXPECT_TRUE(opened.isEmpty()) << "opened: " << opened.join(", ").toStdString();
+}
+
+// A screen reader reads the dialogs' combo boxes with the labels shown
+// beside them and the values they show; and the name completion's list
+// closes with the dialog, whichever way the dialog closes, so that it takes
+// no activation with it.
+TEST_F(MainFormTest, FileDialogsReadLabelledAndCloseTheirCompletion) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"alpha.txt", "alpine.txt"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    struct Close {
+        const char* how;
+        std::function<void(QFileDialog&, QLineEdit&)> close;
+        int result;
+    };
+    const Close closes[] = {
+        {"Enter on a typed name", [](QFileDialog&, QLineEdit& name) { QTest::keyClick(&name, Qt::Key_Return); },
+         QDialog::Accepted},
+        {"reject", [](QFileDialog& d, QLineEdit&) { d.reject(); }, QDialog::Rejected},
+    };
+    for (QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        for (const Close& c : closes) {
+            SCOPED_TRACE(c.how);
+            std::unique_ptr<QFileDialog> dialog = TSDIAppForm::MakeFileDialog(form.get(), mode);
+            dialog->setDirectory(dir.path());
+            dialog->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+            // The names are listed in the background: the completion offers
+            // them once they are.
+            auto* model = dialog->findChild<QFileSystemModel*>();
+            ASSERT_NE(model, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(model->index(dir.path())) == 2; }));
+            const struct {
+                const char* box;
+                const char* label;
+                QString value;
+            } combos[] = {{"lookInCombo", "Look in:", QDir::toNativeSeparators(dir.path())},
+                          {"fileTypeCombo", "Files of type:", "All Files (*.*)"}};
+            for (const auto& combo : combos) {
+                auto* box = dialog->findChild<QComboBox*>(combo.box);
+                ASSERT_NE(box, nullptr) << combo.box;
+                QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);
+                ASSERT_TRUE(read);
+                EXPECT_EQ(read->role(), QAccessible::ComboBox);
+                const auto labels = read->relations(QAccessible::Label);
+                ASSERT_EQ(labels.size(), 1) << combo.box;
+                EXPECT_EQ(labels[0].first->text(QAccessible::Name), combo.label);
+                ASSERT_TRUE(read->textInterface()) << combo.box;
+                const int length = read->textInterface()->characterCount();
+                EXPECT_EQ(read->textInterface()->text(0, length), combo.value) << combo.box;
+                EXPECT_EQ(read->text(QAccessible::Name), combo.value) << combo.box;
+                EXPECT_TRUE(read->rect().contains(read->textInterface()->characterRect(0))) << combo.box;
+                EXPECT_FALSE(read->textInterface()->characterRect(0).isEmpty()) << combo.box;
+            }
+            // The file list's pages are a plain container, not a pane a
+            // sighted user never sees.
+            QAccessibleInterface* pages =
+                QAccessible::queryAccessibleInterface(dialog->findChild<QWidget*>("stackedWidget"));
+            ASSERT_TRUE(pages);
+            EXPECT_EQ(pages->role(), QAccessible::Client);
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setFocus();
+            QTest::keyClicks(name, "alp");
+            QCompleter* completer = name->completer();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return completer->popup()->isVisible(); }));
+            QTest::keyClicks(completer->popup(), "ha.txt");
+            c.close(*dialog, *name);
+            EXPECT_FALSE(dialog->isVisible());
+            EXPECT_EQ(dialog->result(), c.result);
+            EXPECT_FALSE(completer->popup()->isVisible());
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        }
+    }
 }
 
 // The program stores nothing: the dialogs keep no history in the user's
