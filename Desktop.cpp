@@ -9,6 +9,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace kx {
 
 namespace {
@@ -56,6 +60,18 @@ void ChooseWindowSystem(int argc, char** argv) {
     // Wayland stays the fallback should the X server not answer.
     if (PrefersX11([](const char* name) { return std::getenv(name); }, argc, argv))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+#endif
+}
+
+void MarkRunning() {
+#ifdef Q_OS_WIN
+    // Held until the process ends, when Windows closes it: a copy that
+    // crashes leaves no stale mark.
+    static const HANDLE mark = [] {
+        const QString name = QLatin1String(DesktopId);
+        return CreateMutexW(nullptr, FALSE, reinterpret_cast<const wchar_t*>(name.utf16()));
+    }();
+    (void)mark;
 #endif
 }
 

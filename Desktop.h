@@ -29,6 +29,12 @@ bool PrefersX11(const EnvReader& env, int argc, const char* const* argv);
 // xcb first (QT_QPA_PLATFORM). Nothing on Windows.
 void ChooseWindowSystem(int argc, char** argv);
 
+// For as long as the program runs, a named object by which the setup program
+// and the uninstaller find a running copy (a mutex named DesktopId in the
+// user's session), so that they never replace or remove its files under it.
+// Nothing but on Windows.
+void MarkRunning();
+
 // After it exists: the windows' icon (compiled into the program as a Qt
 // resource; absent in a binary without it) and the desktop file name.
 void SetDesktopIdentity(QApplication& app);
