@@ -105,19 +105,24 @@ uninstall() {
   echo "uninstalled from $1: nothing left"
 }
 
+# The window titled exactly $1, waited for while the process $2 runs; not
+# the window $3 if given.
+window() {
+  local found=
+  for _ in $(seq 240); do
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "${3:-none}" | head -1 || true)
+    [ -n "$found" ] && break
+    kill -0 "$2" 2>/dev/null || break
+    sleep 0.5
+  done
+  echo "$found"
+}
 # The installed program started, its main window waited for.
 start_program() {
   KX_WINE_TIMEOUT=300 "$here/wine.sh" "$(unix_dir "$default_win")/KestrixCalcs.exe" &
   pid=$!
-  local found=
-  for _ in $(seq 120); do
-    found=$(xdotool search --onlyvisible --name '^Kestrix Calculations$' 2>/dev/null | head -1 || true)
-    [ -n "$found" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the installed program ended before its main window showed"
-    sleep 1
-  done
-  [ -n "$found" ] || fail "no main window of the installed program"
-  main=$found
+  main=$(window "Kestrix Calculations" "$pid")
+  [ -n "$main" ] || fail "no main window of the installed program"
 }
 stop_program() {
   xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main" 2>/dev/null || true
@@ -147,6 +152,22 @@ run_line "\"$win_setup\" /S" || status=$?
 status=0
 run_line "\"$default_win\\Uninstall.exe\" /S _?=$default_win" || status=$?
 [ "$status" -ne 0 ] || fail "the uninstaller reported success while the program ran"
+# Run by hand, the setup program asks for the program to be closed; Retry
+# asks again while it runs, Cancel ends the setup.
+"$here/wine.sh" "$setup" &
+setup_pid=$!
+box=$(window "Kestrix Calculations Setup" "$setup_pid")
+[ -n "$box" ] || fail "the setup program did not ask for the running program to be closed"
+xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key Return
+box=$(window "Kestrix Calculations Setup" "$setup_pid" "$box")
+[ -n "$box" ] || fail "Retry with the program running did not ask again"
+xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key Escape
+status=0
+wait "$setup_pid" || status=$?
+[ "$status" -ne 0 ] || fail "the setup program cancelled by the user exited with 0"
+echo "setup by hand with the program running: asked to close it, Retry asked again, Cancel ended it ($status)"
 [ "$(files_state "$dir")" = "$state" ] || fail "files changed while the program ran: $(diff <(echo "$state") <(files_state "$dir") | head -5)"
 [ "$(entry)" = "$entry_before" ] || fail "the Apps & features entry changed while the program ran"
 [ -f "$menu/Kestrix Calculations.lnk" ] || fail "the shortcut went while the program ran"
@@ -162,6 +183,40 @@ while read -r name _ time; do
   fi
 done <<<"$changed"
 echo "second setup: every file written again"
+uninstall "$default_win"
+
+# By hand, Enter on every page: the Finish page runs the program ("Run
+# Kestrix Calculations", checked).
+snapshot "$scratch/before"
+"$here/wine.sh" "$setup" &
+setup_pid=$!
+page=$(window "Kestrix Calculations Setup" "$setup_pid")
+[ -n "$page" ] || fail "no window of the setup program"
+presses=0
+program=
+while kill -0 "$setup_pid" 2>/dev/null && [ "$presses" -lt 20 ]; do
+  image=$(xwd -id "$page" -silent 2>/dev/null | md5sum)
+  xdotool windowfocus --sync "$page" 2>/dev/null || true
+  xdotool key Return
+  presses=$((presses + 1))
+  # The next page drawn, or the setup program gone.
+  for _ in $(seq 120); do
+    [ "$(xwd -id "$page" -silent 2>/dev/null | md5sum)" != "$image" ] && break
+    kill -0 "$setup_pid" 2>/dev/null || break
+    sleep 0.5
+  done
+done
+wait "$setup_pid" || fail "the setup program run by hand exited with $?"
+pid=$(pgrep -n -f 'KestrixCalcs\.exe' || true)
+[ -n "$pid" ] || fail "the Finish page did not run the program"
+main=$(window "Kestrix Calculations" "$pid")
+[ -n "$main" ] || fail "the program run from the Finish page showed no main window"
+echo "setup by hand: Enter on every page, the Finish page ran the program"
+xdotool windowfocus --sync "$main" 2>/dev/null || true
+xdotool key --clearmodifiers alt+F4
+for _ in $(seq 60); do kill -0 "$pid" 2>/dev/null || break; sleep 0.5; done
+pid=
+wineserver -w
 uninstall "$default_win"
 
 # A folder of the user's choosing (with a space), then a second setup
