@@ -31,6 +31,7 @@ int Form::ShowModal() {
     // reach them. The window manager keeps a modal window above the window it
     // is transient for and hands it the activation when that window is clicked.
     setWindowModality(Qt::ApplicationModal);
+    if (minimumSize() == maximumSize()) UseFixedFrame(*this);
     if (!placed_) PlaceWindow(*this, placement_);
     QWidget* owner = app->MainForm();
     if (!owner || owner == this || !owner->isVisible()) owner = previous.window;

@@ -17,6 +17,10 @@ public:
     void SetItemIndex(int index);
 
 protected:
+    // The selected item highlighted while the window is active, focused or
+    // not, as the platform's list boxes show it: Qt draws an unfocused list's
+    // selection as in an inactive window (light grey on white on Windows).
+    void initViewItemOption(QStyleOptionViewItem* option) const override;
     // The focus entering the list is said with its selected item.
     void focusInEvent(QFocusEvent* e) override;
     // One column: Left and Right move the selection as Up and Down do.

@@ -148,6 +148,7 @@ void TSDIAppForm::CreateMenus() {
     MainMenu1 = new kx::MainMenuBar(*this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     MainMenu1->setNativeMenuBar(false);
+    kx::UseSystemFont(*MainMenu1);
 
     File1 = AddMenu(MainMenu1, "File1", "&File", "File related commands");
     FileNewItem = AddEntry(File1, "FileNewItem", FileNew1);
@@ -209,6 +210,7 @@ void TSDIAppForm::CreateStatusBar() {
     StatusBar = statusBar();
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setFixedHeight(19);
+    kx::UseSystemFont(*StatusBar);
 }
 
 // Menu hints go to the status bar while a menu is open (the main window shows
