@@ -10,6 +10,7 @@
 
 #include "ui/app/Activation.h"
 #include "ui/app/HelpContext.h"
+#include "ui/app/TextRoom.h"
 #include "ui/app/WindowFrame.h"
 
 namespace kx {
@@ -88,8 +89,14 @@ bool Form::event(QEvent* e) {
     // then: start-up does only the main window's.
     if (e->type() == QEvent::PolishRequest && !isVisible()) return true;
     const bool handled = QDialog::event(e);
-    if (e->type() == QEvent::Polish)
+    if (e->type() == QEvent::Polish) {
         for (auto jobs = std::exchange(beforeFirstShow_, {}); auto& job : jobs) job();
+#ifdef Q_OS_WIN
+        // Windows' own fonts at the user's DPI run wider than the places
+        // were drawn for: the window grows rather than cut a caption off.
+        GiveTextsRoom(*this);
+#endif
+    }
     return handled;
 }
 
