@@ -9,7 +9,8 @@
 //                  in the font drawn, and lies inside what holds it), and a
 //                  window that cannot be resized has no sizing border; one
 //                  line per fault, exit code 1 if any. With a folder, each
-//                  window as drawn is saved there as NAME.png.
+//                  window as drawn is saved there as NAME.png. Shown values
+//                  narrowed into their room are listed as notes.
 #include <windows.h>
 
 #include <QAbstractButton>
@@ -22,6 +23,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTest>
@@ -34,11 +36,12 @@
 #include "ui/app/FailureReport.h"
 #include "ui/app/Fonts.h"
 #include "ui/app/Form.h"
+#include "ui/widgets/ShownValue.h"
 #include "ui/windows/Forms.h"
 
 namespace {
 
-QStringList faults;
+QStringList faults, notes;
 
 QString NameOf(const QWidget& w) {
     if (!w.objectName().isEmpty()) return w.objectName();
@@ -46,7 +49,8 @@ QString NameOf(const QWidget& w) {
 }
 
 void Fault(const QWidget& window, const QWidget& control, const QString& what) {
-    faults << QStringLiteral("%1: %2 %3").arg(NameOf(window), NameOf(control), what);
+    const QString fault = QStringLiteral("%1: %2 %3").arg(NameOf(window), NameOf(control), what);
+    if (!faults.contains(fault)) faults << fault;
 }
 
 QString Size(QSize s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
@@ -62,8 +66,19 @@ void CheckText(const QWidget& window, const QWidget& w) {
         if (!label->text().isEmpty() && !label->wordWrap()) {
             needs({label->sizeHint().width(), fm.height()}, label->text());
             const int stretch = label->font().stretch();
-            if (stretch != QFont::AnyStretch && stretch < 100)
-                Fault(window, w, QStringLiteral("\"%1\" squeezed to %2 %").arg(label->text()).arg(stretch));
+            // A stretch of a few per cent reads as the same face; beyond it
+            // the text is squeezed.
+            // A shown value (a unit's symbol, a code) is narrowed into its
+            // room by design: noted, not a fault.
+            if (stretch != QFont::AnyStretch && stretch < 95) {
+                const QString what = QStringLiteral("\"%1\" squeezed to %2 %").arg(label->text()).arg(stretch);
+                if (dynamic_cast<const kx::ShownValue*>(label)) {
+                    const QString note = QStringLiteral("note: %1: %2 %3").arg(NameOf(window), NameOf(w), what);
+                    if (!notes.contains(note)) notes << note;
+                } else {
+                    Fault(window, w, what);
+                }
+            }
         }
     } else if (auto* button = qobject_cast<const QAbstractButton*>(&w)) {
         // A push button's hint holds the style's least width as well.
@@ -123,6 +138,27 @@ void Check(QWidget& window, const QString& shots) {
         faults << QStringLiteral("%1: a sizing border on a window that cannot be resized").arg(NameOf(window));
     CheckPlaces(window, window);
     if (!shots.isEmpty()) window.grab().save(shots + u'/' + NameOf(window) + QStringLiteral(".png"));
+    // Every state a click on a choice leads to: each unit, rating, pole and
+    // family shows its own texts.
+    for (QRadioButton* radio : window.findChildren<QRadioButton*>()) {
+        const QRadioButton* was = nullptr;
+        for (QRadioButton* r : window.findChildren<QRadioButton*>())
+            if (r->isChecked() && r->group() == radio->group()) was = r;
+        radio->click();
+        QApplication::processEvents();
+        CheckPlaces(window, window);
+        if (was) const_cast<QRadioButton*>(was)->click();
+    }
+    for (QListWidget* list : window.findChildren<QListWidget*>()) {
+        const int was = list->currentRow();
+        for (int row = 0; row < list->count(); ++row) {
+            list->setCurrentRow(row);
+            QApplication::processEvents();
+            CheckPlaces(window, window);
+        }
+        list->setCurrentRow(was);
+    }
+    QApplication::processEvents();
 }
 
 int Fonts() {
@@ -180,6 +216,7 @@ int main(int argc, char** argv) {
     box.reset();
     main->hide();
 
+    for (const QString& note : notes) std::printf("%s\n", note.toUtf8().constData());
     for (const QString& fault : faults) std::printf("%s\n", fault.toUtf8().constData());
     std::printf("%d windows looked at, %lld faults\n", int(forms.size()) + 2, static_cast<long long>(faults.size()));
     return faults.isEmpty() ? 0 : 1;

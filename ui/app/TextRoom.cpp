@@ -98,8 +98,12 @@ RoomScale RoomNeeded(const QWidget& window) {
 }
 
 RoomScale GiveTextsRoom(QWidget& window) {
-    const RoomScale s = RoomNeeded(window);
+    RoomScale s = RoomNeeded(window);
     if (s == RoomScale{}) return s;
+    // A pixel more than the least factor: rounding never leaves a text one
+    // short.
+    if (s.x > 1) s.x += 1.0 / std::max(window.width(), 1);
+    if (s.y > 1) s.y += 1.0 / std::max(window.height(), 1);
     // The labels sized to their text, or squeezed into their room: sized to
     // their text again once the room is there.
     std::vector<QLabel*> fitted;
@@ -109,16 +113,18 @@ RoomScale GiveTextsRoom(QWidget& window) {
             (Narrowed(*label) || label->width() == label->sizeHint().width()))
             fitted.push_back(label);
     });
-    // Edges scaled, so that what touched stays touching; rounded up so that
-    // no control ends with less than its share.
-    auto edge = [](int at, double f) { return int(std::ceil(at * f - 1e-9)); };
+    // Edges scaled, so that what touched stays touching: the leading ones
+    // rounded down, the trailing ones up, so that no control ends with less
+    // than its share.
+    auto lead = [](int at, double f) { return int(std::floor(at * f + 1e-9)); };
+    auto trail = [](int at, double f) { return int(std::ceil(at * f - 1e-9)); };
     EachPlaced(window, [&](QWidget& w) {
         if (w.parentWidget() && w.parentWidget()->layout()) return;
         const QRect g = w.geometry();
-        const int left = edge(g.left(), s.x), top = edge(g.top(), s.y);
-        w.setGeometry(left, top, edge(g.left() + g.width(), s.x) - left, edge(g.top() + g.height(), s.y) - top);
+        const int left = lead(g.left(), s.x), top = lead(g.top(), s.y);
+        w.setGeometry(left, top, trail(g.left() + g.width(), s.x) - left, trail(g.top() + g.height(), s.y) - top);
     });
-    const QSize size(edge(window.width(), s.x), edge(window.height(), s.y));
+    const QSize size(trail(window.width(), s.x), trail(window.height(), s.y));
     const bool fixed = window.minimumSize() == window.maximumSize();
     if (fixed) window.setFixedSize(size);
     else window.resize(size);

@@ -56,7 +56,8 @@ TEST_F(TextRoomTest, ACutCaptionWidensTheWholeWindowByTheLeastFactor) {
     const int need = d.radio->sizeHint().width();
     ASSERT_GT(need, 40);
     const kx::RoomScale applied = kx::GiveTextsRoom(d.window);
-    EXPECT_DOUBLE_EQ(applied.x, double(need) / 40);
+    // The least factor, and a pixel of the window more against rounding.
+    EXPECT_DOUBLE_EQ(applied.x, double(need) / 40 + 1.0 / 200);
     EXPECT_EQ(applied.y, 1.0);
     EXPECT_EQ(kx::RoomNeeded(d.window), kx::RoomScale{}) << "every text has its room";
     EXPECT_GE(d.radio->width(), need);
@@ -64,7 +65,7 @@ TEST_F(TextRoomTest, ACutCaptionWidensTheWholeWindowByTheLeastFactor) {
     EXPECT_EQ(d.window.minimumSize(), d.window.maximumSize()) << "still fixed";
     EXPECT_GE(d.window.width(), int(200 * applied.x));
     EXPECT_EQ(d.window.height(), 100);
-    EXPECT_EQ(d.list->x(), int(std::ceil(100 * applied.x)));
+    EXPECT_EQ(d.list->x(), int(std::floor(100 * applied.x)));
     EXPECT_EQ(d.list->geometry().top(), 40);
     EXPECT_LE(d.list->geometry().right(), d.window.width() - 1) << "still inside the window";
 }
