@@ -10,7 +10,6 @@
 
 #include "ui/app/Activation.h"
 #include "ui/app/HelpContext.h"
-#include "ui/app/TextRoom.h"
 #include "ui/app/WindowFrame.h"
 
 namespace kx {
@@ -94,7 +93,7 @@ bool Form::event(QEvent* e) {
 #ifdef Q_OS_WIN
         // Windows' own fonts at the user's DPI run wider than the places
         // were drawn for: the window grows rather than cut a caption off.
-        GiveTextsRoom(*this);
+        scaled_ = GiveTextsRoom(*this);
 #endif
     }
     return handled;
