@@ -137,6 +137,20 @@ void Check(QWidget& window, const QString& shots) {
     if (window.minimumSize() == window.maximumSize() && (style & WS_THICKFRAME))
         faults << QStringLiteral("%1: a sizing border on a window that cannot be resized").arg(NameOf(window));
     CheckPlaces(window, window);
+    // Menus and the status bar in the fonts Windows sets for them.
+    if (qobject_cast<QMainWindow*>(&window)) {
+        NONCLIENTMETRICSW metrics{};
+        metrics.cbSize = sizeof metrics;
+        SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+        const std::pair<QWidget*, const wchar_t*> bars[] = {
+            {window.findChild<QMenuBar*>(), metrics.lfMenuFont.lfFaceName},
+            {window.findChild<QStatusBar*>(), metrics.lfStatusFont.lfFaceName}};
+        for (const auto& [bar, face] : bars) {
+            const QString want = QString::fromWCharArray(face), drawn = bar ? QFontInfo(bar->font()).family() : QString();
+            if (bar && drawn.compare(want, Qt::CaseInsensitive) != 0)
+                Fault(window, *bar, QStringLiteral("drawn in %1, not the system's %2").arg(drawn, want));
+        }
+    }
     if (!shots.isEmpty()) window.grab().save(shots + u'/' + NameOf(window) + QStringLiteral(".png"));
     // Every state a click on a choice leads to: each unit, rating, pole and
     // family shows its own texts.

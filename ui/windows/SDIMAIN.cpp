@@ -305,6 +305,9 @@ std::unique_ptr<QFileDialog> TSDIAppForm::MakeFileDialog(QWidget* owner, QFileDi
     auto dialog = std::make_unique<kx::AllFilesDialog>(owner);
     dialog->setObjectName(mode == QFileDialog::AcceptOpen ? QStringLiteral("OpenDialog") : QStringLiteral("SaveDialog"));
     dialog->setAcceptMode(mode);
+    // Qt's own dialog calls itself so; the system's would show no title at
+    // all where Qt hands it an empty one.
+    dialog->setWindowTitle(mode == QFileDialog::AcceptOpen ? QStringLiteral("Open") : QStringLiteral("Save As"));
     // Nothing is ever written, so there is no file to replace and nothing to
     // confirm.
     if (mode == QFileDialog::AcceptSave) dialog->setOption(QFileDialog::DontConfirmOverwrite);
