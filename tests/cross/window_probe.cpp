@@ -218,6 +218,11 @@ int main(int argc, char** argv) {
     for (kx::Form* form : forms) {
         QTimer::singleShot(0, form, [form, &shots] {
             Check(*form, shots);
+            // What the window's places grew by for its texts (1 where they fit).
+            const kx::RoomScale grew = form->Scaled();
+            if (grew != kx::RoomScale{})
+                notes << QStringLiteral("note: %1: grew %2 x %3 for its texts, to %4")
+                             .arg(NameOf(*form)).arg(grew.x, 0, 'f', 3).arg(grew.y, 0, 'f', 3).arg(Size(form->size()));
             form->Close();
         });
         form->ShowModal();

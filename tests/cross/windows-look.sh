@@ -34,4 +34,4 @@ for dpi in 96 120 144 192; do
   sed "s/^/$dpi dpi: /" "$scratch/check-$dpi"
   [ "$status" -eq 0 ] || fail "at $dpi dpi: $(grep -v '^note: ' "$scratch/check-$dpi" | tr '\n' ';')"
 done
-echo "every window at 96, 120, 144 and 192 dpi: no text cut off or squeezed, no sizing border on a fixed window"
+echo "every window at 96, 120, 144 and 192 dpi: no caption, label or list item cut off or squeezed, no sizing border on a fixed window"

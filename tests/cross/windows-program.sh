@@ -61,9 +61,10 @@ all_software_keys() {
   WINEPREFIX=${KX_WINEPREFIX:-$(cd "$(dirname "$exe")" && pwd)/wineprefix} wineserver -w 2>/dev/null || true
   sed -n 's/^\[\(Software\\\\[^]]*\)\].*/\1/p' "${KX_WINEPREFIX:-$(cd "$(dirname "$exe")" && pwd)/wineprefix}/user.reg" | LC_ALL=C sort
 }
-# Keys that are Windows' own: the system file dialog's recent files and
-# folders, and wine's own settings.
-windows_own='^Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Explorer\\\\ComDlg32(\\\\|$)|^Software\\\\Wine\\\\'
+# Keys that are Windows' own: Explorer's, where the system file dialog
+# keeps its recent files and folders (ComDlg32) and reads its view
+# (Advanced), and wine's own settings.
+windows_own='^Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Explorer(\\\\|$)|^Software\\\\Wine\\\\'
 
 # Each file dialog opened from the keyboard and cancelled with Escape.
 try_file_dialogs() {
@@ -86,6 +87,10 @@ try_file_dialogs() {
     done
     ! xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || fail "Escape did not close the $title dialog"
   done
+  # Under wine and openbox the keyboard goes to no window once the system's
+  # dialog closes (the X focus is not handed back to its owner, which Windows
+  # itself activates): the user clicks the main window again.
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
 }
 
 # One start: the main window, Conversions -> Linear, $1 typed and $2
