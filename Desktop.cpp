@@ -9,7 +9,9 @@
 #include <cstring>
 #include <vector>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #endif
 
@@ -77,6 +79,18 @@ void StartNoSessionBus() {
     // An address libdbus reads as no bus: it starts none for it.
     if (WouldStartSessionBus([](const char* name) { return std::getenv(name); }, isSocket))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+#endif
+}
+
+void MarkRunning() {
+#ifdef Q_OS_WIN
+    // Held until the process ends, when Windows closes it: a copy that
+    // crashes leaves no stale mark.
+    static const HANDLE mark = [] {
+        const QString name = QLatin1String(DesktopId);
+        return CreateMutexW(nullptr, FALSE, reinterpret_cast<const wchar_t*>(name.utf16()));
+    }();
+    (void)mark;
 #endif
 }
 

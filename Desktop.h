@@ -44,6 +44,12 @@ bool WouldStartSessionBus(const EnvReader& env, const SocketTest& isSocket);
 // accessibility bus either, so nothing is lost. Nothing on Windows.
 void StartNoSessionBus();
 
+// For as long as the program runs, a named object by which the setup program
+// and the uninstaller find a running copy (a mutex named DesktopId in the
+// user's session), so that they never replace or remove its files under it.
+// Nothing but on Windows.
+void MarkRunning();
+
 // After it exists: the windows' icon (compiled into the program as a Qt
 // resource; absent in a binary without it) and the desktop file name.
 void SetDesktopIdentity(QApplication& app);

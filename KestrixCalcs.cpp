@@ -6,6 +6,7 @@
 #include "ui/app/Application.h"
 
 int main(int argc, char** argv) {
+    kx::MarkRunning();                   // first: the setup program looks for it
     kx::ChooseWindowSystem(argc, argv);  // before Qt picks one
     kx::StartNoSessionBus();              // before Qt asks for the bus
     kx::Application app(argc, argv);

@@ -104,3 +104,18 @@ TEST(DesktopIdentity, NamesTheDesktopEntryAndLeavesTheReportCaptionAlone) {
 }
 
 }  // namespace
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+// The setup program and the uninstaller look for this mutex by name before
+// they touch the program's files.
+TEST(RunningMark, IsAMutexNamedByTheDesktopIdThatTheSetupProgramCanOpen) {
+    const std::wstring name = QString::fromLatin1(kx::DesktopId).toStdWString();
+    kx::MarkRunning();
+    HANDLE found = OpenMutexW(SYNCHRONIZE, FALSE, name.c_str());
+    ASSERT_NE(found, nullptr) << "no mutex named " << kx::DesktopId;
+    CloseHandle(found);
+    kx::MarkRunning();  // a second call keeps the one mark
+}
+#endif

@@ -20,6 +20,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 exe=$1
 shots=${KX_SHOTS:-}
 set_decimal=${KX_SET_DECIMAL:?the path of kx_set_decimal.exe}
+window_class=$(dirname "$set_decimal")/kx_window_class.exe
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: run under xvfb-run" >&2; exit 2; }
 unset QT_QPA_PLATFORM
 
@@ -54,6 +55,16 @@ shoot() {  # window id, file name without extension
 
 # The user's registry keys under Software, one per line.
 software_keys() { { "$here/wine.sh" reg query 'HKCU\Software' 2>/dev/null || true; } | tr -d '\r' | { grep -i '^HKEY' || true; } | LC_ALL=C sort; }
+# Every key under the user's Software, as wine stores them, one per line
+# (read once wineserver has written them out).
+all_software_keys() {
+  WINEPREFIX=${KX_WINEPREFIX:-$(cd "$(dirname "$exe")" && pwd)/wineprefix} wineserver -w 2>/dev/null || true
+  sed -n 's/^\[\(Software\\\\[^]]*\)\].*/\1/p' "${KX_WINEPREFIX:-$(cd "$(dirname "$exe")" && pwd)/wineprefix}/user.reg" | LC_ALL=C sort
+}
+# Keys that are Windows' own: Explorer's, where the system file dialog
+# keeps its recent files and folders (ComDlg32) and reads its view
+# (Advanced), and wine's own settings.
+windows_own='^Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Explorer(\\\\|$)|^Software\\\\Wine\\\\'
 
 # Each file dialog opened from the keyboard and cancelled with Escape.
 try_file_dialogs() {
@@ -63,7 +74,11 @@ try_file_dialogs() {
     xdotool windowactivate --sync "$1" 2>/dev/null || true
     xdotool key --clearmodifiers "${keys%% *}"
     dialog=$(window "$title")
-    echo "$title dialog shown: $dialog"
+    # The system's dialog, which Windows users know, not Qt's own.
+    local class
+    class=$("$here/wine.sh" "$window_class" "$title" | tr -d '\r' || true)
+    [ "$class" = "#32770" ] || fail "the $title dialog is not the system's (window class \"$class\")"
+    echo "$title dialog shown, the system's: $dialog"
     sleep 1
     xdotool key Escape
     for _ in $(seq 30); do
@@ -72,6 +87,10 @@ try_file_dialogs() {
     done
     ! xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || fail "Escape did not close the $title dialog"
   done
+  # Under wine and openbox the keyboard goes to no window once the system's
+  # dialog closes (the X focus is not handed back to its owner, which Windows
+  # itself activates): the user clicks the main window again.
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
 }
 
 # One start: the main window, Conversions -> Linear, $1 typed and $2
@@ -129,13 +148,20 @@ try_program() {
 
 # The same digits as on Linux; nothing stored in the registry.
 keys_before=$(software_keys)
+all_before=$(all_software_keys)
 grep -q 'Software\\Wine' <<<"$keys_before" || fail "reg query read no keys: the registry checks would prove nothing"
 try_program "$input" "$expected" report windows
 wineserver -w 2>/dev/null || true
 ! "$here/wine.sh" reg query 'HKCU\Software\QtProject' >/dev/null 2>&1 || fail "Qt's file dialog wrote HKCU\Software\QtProject"
 keys_after=$(software_keys)
 [ "$keys_after" = "$keys_before" ] || fail "new registry keys: $(comm -13 <(echo "$keys_before") <(echo "$keys_after") | tr '\n' ' ')"
-echo "registry: no key under HKCU\Software\QtProject, no new key under HKCU\Software"
+# Deeper down: no new key but Windows' own. The system dialog's list of
+# recent files belongs to Windows, not to the program.
+all_after=$(all_software_keys)
+new_keys=$(comm -13 <(echo "$all_before") <(echo "$all_after"))
+ours=$(grep -Ev "$windows_own" <<<"$new_keys" || true)
+[ -z "$ours" ] || fail "new registry keys: $(tr '\n' ' ' <<<"$ours")"
+echo "registry: no key under HKCU\Software\QtProject, no new key under HKCU\Software; Windows' own: $(grep -Ec "$windows_own" <<<"$new_keys" || true) keys"
 # The decimal symbol the user sets in Windows, for reading and writing alike.
 "$here/wine.sh" "$set_decimal" , || fail "setting the decimal symbol failed"
 try_program "${input/./,}" "${expected/./,}"

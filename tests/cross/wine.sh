@@ -22,6 +22,17 @@ limit=${KX_WINE_TIMEOUT:-600}
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$WINEPREFIX"
   timeout 300 "$wine" wineboot -i >/dev/null 2>&1 || { echo "wine: making the prefix $WINEPREFIX failed or took over 300 s" >&2; exit 1; }
+  # The Windows the program is built for: a new prefix claims Windows 7,
+  # which the setup program refuses.
+  timeout 60 "$wine" winecfg -v win10 >/dev/null 2>&1 || { echo "wine: setting Windows 10 in $WINEPREFIX failed" >&2; exit 1; }
+  # The fonts a Windows machine has, by the names the windows ask for:
+  # wine's own Tahoma and its bitmap System and MS Sans Serif faces. A new
+  # prefix has none in C:\windows\Fonts, and every name then falls back on
+  # one substitute.
+  for font in tahoma.ttf tahomabd.ttf vgasys.fon sserife.fon sseriff.fon; do
+    [ -f "/usr/share/wine/fonts/$font" ] || { echo "wine: no /usr/share/wine/fonts/$font (fonts-wine)" >&2; exit 1; }
+    cp "/usr/share/wine/fonts/$font" "$WINEPREFIX/drive_c/windows/Fonts/"
+  done
   # Errors in programs go to the console, not to a dialog.
   timeout 60 "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 || true
   timeout 60 wineserver -w || true

@@ -135,6 +135,7 @@ FailureBox::FailureBox(QWidget* owner, const QString& caption, const QString& te
     CreateTextArea(text);
     LayOut();
     FitToText();
+    UseFixedFrame(*this);  // as large as its text, never resized
 }
 
 void FailureBox::CreateIcon() {

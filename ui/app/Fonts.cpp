@@ -1,6 +1,8 @@
 #include "ui/app/Fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QWidget>
 
 namespace kx {
 
@@ -38,6 +40,14 @@ QFont WindowFont(const QString& family, int pixelHeight, bool bold) {
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;
+}
+
+void UseSystemFont(QWidget& control) {
+#ifdef Q_OS_WIN
+    control.setFont(QApplication::font(&control));
+#else
+    (void)control;
+#endif
 }
 
 }  // namespace kx

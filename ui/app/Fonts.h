@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace kx {
 
 // The families the windows ask for. Where one is not installed (on Linux as
@@ -21,5 +23,10 @@ inline constexpr int TenPointPixels = 13;  // 10 x 96 / 72 = 13.3
 // A font by family and character height in pixels; a missing family falls back
 // to the nearest sans serif at the same height.
 QFont WindowFont(const QString& family, int pixelHeight, bool bold = false);
+
+// On Windows, where the system sets the fonts of menus and the status bar,
+// the control takes the font Windows gives its kind (a menu bar the menu
+// font) rather than its window's. Nothing elsewhere.
+void UseSystemFont(QWidget& control);
 
 }  // namespace kx

@@ -33,6 +33,7 @@ int Form::ShowModal() {
     // reach them. The window manager keeps a modal window above the window it
     // is transient for and hands it the activation when that window is clicked.
     setWindowModality(Qt::ApplicationModal);
+    if (minimumSize() == maximumSize()) UseFixedFrame(*this);
     if (!placed_) PlaceWindow(*this, placement_);
     QWidget* owner = app->MainForm();
     if (!owner || owner == this || !owner->isVisible()) owner = previous.window;
@@ -90,8 +91,14 @@ bool Form::event(QEvent* e) {
     // then: start-up does only the main window's.
     if (e->type() == QEvent::PolishRequest && !isVisible()) return true;
     const bool handled = QDialog::event(e);
-    if (e->type() == QEvent::Polish)
+    if (e->type() == QEvent::Polish) {
         for (auto jobs = std::exchange(beforeFirstShow_, {}); auto& job : jobs) job();
+#ifdef Q_OS_WIN
+        // Windows' own fonts at the user's DPI run wider than the places
+        // were drawn for: the window grows rather than cut a caption off.
+        scaled_ = GiveTextsRoom(*this);
+#endif
+    }
     return handled;
 }
 

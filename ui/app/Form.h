@@ -8,6 +8,7 @@
 
 #include "ui/app/Application.h"
 #include "ui/app/Placement.h"
+#include "ui/app/TextRoom.h"
 
 namespace kx {
 
@@ -39,6 +40,10 @@ public:
     // Sets the client area in 96-dpi pixels (a fixed frame is set apart).
     void SetClientSize(int width, int height);
 
+    // By how much the window's places grew at its first showing so that every
+    // text has its room (ui/app/TextRoom.h; on Windows only, 1 elsewhere).
+    RoomScale Scaled() const { return scaled_; }
+
     // Runs job when the window is made ready for its first showing (polished),
     // before anything of it is drawn; at once when that has happened. Text
     // measured in a font no shown window uses loads that font, which costs
@@ -56,6 +61,7 @@ protected:
 private:
     Placement placement_;
     std::vector<std::function<void()>> beforeFirstShow_;
+    RoomScale scaled_;
     bool placed_ = false;
     int modalResult_ = mrNone;
 };

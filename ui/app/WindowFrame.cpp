@@ -44,6 +44,15 @@ void FrameButtons::MotifHints(std::uint32_t (&hints)[5]) const {
     hints[4] = 0;
 }
 
+void UseFixedFrame(QWidget& window) {
+#ifdef Q_OS_WIN
+    if (!window.testAttribute(Qt::WA_WState_Created) && window.isWindow())
+        window.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+#else
+    (void)window;
+#endif
+}
+
 void AskForFrame(QWidget& window) {
 #ifdef KX_FRAME_HINTS_X11
     // Only on the X11 platform itself (the offscreen one offers the same

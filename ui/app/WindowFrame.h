@@ -22,6 +22,12 @@ struct FrameButtons {
     void MotifHints(std::uint32_t (&hints)[5]) const;
 };
 
+// A window that cannot be resized gets a fixed frame on Windows, which
+// otherwise draws a sizing border with sizing cursors on every titled
+// window. Call before its native window is made (before winId() or the first
+// show). Nothing elsewhere: there AskForFrame reads the size.
+void UseFixedFrame(QWidget& window);
+
 // Asks for them; call as the window is shown (its native window exists). Does
 // nothing but on X11.
 void AskForFrame(QWidget& window);

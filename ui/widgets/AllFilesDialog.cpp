@@ -22,9 +22,13 @@ namespace kx {
 
 AllFilesDialog::AllFilesDialog(QWidget* owner) : QFileDialog(owner) {
     UseLineEditAccessible();  // its name box read whole, as the program's own
-    // The platform dialog would apply "*.*" literally; ours shows the same
-    // entry and lists every file.
+#ifndef Q_OS_WIN
+    // Qt's own dialog is the platform's here: a native one would apply
+    // "*.*" literally, and ours shows the same entry and lists every file.
+    // On Windows the system's dialog is the platform's, and there "*.*"
+    // matches every file.
     setOption(QFileDialog::DontUseNativeDialog);
+#endif
     // One for every dialog, for as long as the program runs: a dialog's file
     // list asks it from its own thread until the list is gone, after the
     // dialog's own members.

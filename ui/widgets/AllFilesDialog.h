@@ -1,7 +1,8 @@
 #pragma once
 // The file dialog of the File menu: "All Files (*.*)" lists every file, with
 // or without a dot in its name, pipes, sockets and devices as well, and a file
-// is shown by its name and kind only, never by reading it. It is read-only:
+// is shown by its name and kind only, never by reading it. On Windows it is
+// the system's dialog, which users know; elsewhere Qt's own, read-only:
 // nothing in it creates, renames or deletes a file or folder.
 #include <QFileDialog>
 

@@ -24,6 +24,11 @@ void ListBox::SetItemIndex(int index) {
     setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
 }
 
+void ListBox::initViewItemOption(QStyleOptionViewItem* option) const {
+    QListWidget::initViewItemOption(option);
+    if (isActiveWindow()) option->state |= QStyle::State_Active;
+}
+
 void ListBox::focusInEvent(QFocusEvent* e) {
     QListWidget::focusInEvent(e);
     // Qt tells only that the list has the focus, and Orca then says the

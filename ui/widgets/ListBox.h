@@ -21,6 +21,10 @@ public:
     void SetItemIndex(int index);
 
 protected:
+    // The selected item highlighted while the window is active, focused or
+    // not, as the platform's list boxes show it: Qt draws an unfocused list's
+    // selection as in an inactive window (light grey on white on Windows).
+    void initViewItemOption(QStyleOptionViewItem* option) const override;
     // The focus entering the list is said with its selected item.
     void focusInEvent(QFocusEvent* e) override;
     // A focused list marks its current item with a frame that stands out

@@ -140,7 +140,11 @@ void ShownValue::FitWhenShown() {
 
 void ShownValue::Fit() {
     if (room_ > 0) {
-        NarrowToFit(*this, room_);
+        // The room grows with the window's places where they grew for its
+        // texts (ui/app/TextRoom.h).
+        const auto* form = dynamic_cast<const Form*>(window());
+        const double grew = form ? form->Scaled().x : 1.0;
+        NarrowToFit(*this, grew > 1 ? int(room_ * grew) : room_);
     } else {
         adjustSize();
     }

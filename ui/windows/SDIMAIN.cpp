@@ -156,6 +156,7 @@ void TSDIAppForm::CreateMenus() {
     MainMenu1 = new kx::MainMenuBar(*this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     MainMenu1->setNativeMenuBar(false);
+    kx::UseSystemFont(*MainMenu1);
 
     File1 = AddMenu(MainMenu1, "File1", "&File", "File related commands");
     FileNewItem = AddEntry(File1, "FileNewItem", FileNew1);
@@ -217,6 +218,7 @@ void TSDIAppForm::CreateStatusBar() {
     StatusBar = statusBar();
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setFixedHeight(19);
+    kx::UseSystemFont(*StatusBar);
 }
 
 // Menu hints go to the status bar while a menu is open (the main window shows
@@ -311,6 +313,9 @@ std::unique_ptr<QFileDialog> TSDIAppForm::MakeFileDialog(QWidget* owner, QFileDi
     auto dialog = std::make_unique<kx::AllFilesDialog>(owner);
     dialog->setObjectName(mode == QFileDialog::AcceptOpen ? QStringLiteral("OpenDialog") : QStringLiteral("SaveDialog"));
     dialog->setAcceptMode(mode);
+    // Qt's own dialog calls itself so; the system's would show no title at
+    // all where Qt hands it an empty one.
+    dialog->setWindowTitle(mode == QFileDialog::AcceptOpen ? QStringLiteral("Open") : QStringLiteral("Save As"));
     // Nothing is ever written, so there is no file to replace and nothing to
     // confirm.
     if (mode == QFileDialog::AcceptSave) dialog->setOption(QFileDialog::DontConfirmOverwrite);

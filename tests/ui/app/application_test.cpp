@@ -17,6 +17,11 @@
 #include "core/numbertext.h"
 #include "ui/app/FailureReport.h"
 
+#ifdef Q_OS_WIN
+#include <QAbstractEventDispatcher>
+#include <windows.h>
+#endif
+
 namespace {
 
 struct TitleCase {
@@ -213,7 +218,7 @@ TEST_F(CreatedWindows, FoundByClassWhileThere) {
 using NumberFormat = UiTest;
 
 // The user's decimal symbol is read as the application starts and again at
-// each locale change.
+// each locale change, and on Windows at each change of its settings.
 TEST_F(NumberFormat, ReadAtInitializeAndAtEachLocaleChange) {
     kx::GetFormatSettings();
     const char16_t expected = kx::FormatSettings.DecimalSeparator;
@@ -227,6 +232,20 @@ TEST_F(NumberFormat, ReadAtInitializeAndAtEachLocaleChange) {
              QEvent change(QEvent::LocaleChange);
              QCoreApplication::sendEvent(&app(), &change);
          }},
+#ifdef Q_OS_WIN
+        // Windows' word that a setting changed, as Qt hands a window's
+        // messages to the program (Windows sends it, and posts no such
+        // message; wine keeps the symbol a process first read, so only the
+        // re-read itself can be seen here).
+        {"WM_SETTINGCHANGE",
+         [] {
+             MSG message{};
+             message.message = WM_SETTINGCHANGE;
+             message.lParam = reinterpret_cast<LPARAM>(L"intl");
+             qintptr result = 0;
+             QAbstractEventDispatcher::instance()->filterNativeEvent("windows_generic_MSG", &message, &result);
+         }},
+#endif
     };
     for (const auto& c : cases) {
         kx::FormatSettings.DecimalSeparator = u'#';

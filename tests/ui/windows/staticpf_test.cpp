@@ -203,6 +203,13 @@ TEST_F(StaticPfTest, CaptionsEndBeforeTheirLists) {
 // stretch it keeps it fits its drawn width, one step wider it would not.
 TEST_F(StaticPfTest, CaptionsNarrowedToTheWidestStretchThatFits) {
     form->ensurePolished();
+#ifdef Q_OS_WIN
+    // On Windows the window grows instead (ui/app/TextRoom.h): the captions
+    // keep their full width.
+    for (QLabel* caption : {form->Label1, form->Label2})
+        EXPECT_EQ(caption->font().stretch(), QFont::AnyStretch) << caption->text().toStdString();
+    return;
+#endif
     for (const auto& [caption, drawnWidth] : {std::pair{form->Label1, 47}, {form->Label2, 56}}) {
         const QFont kept = caption->font();
         EXPECT_LE(caption->sizeHint().width(), drawnWidth) << caption->text().toStdString();
