@@ -195,7 +195,8 @@ page=$(window "Kestrix Calculations Setup" "$setup_pid")
 presses=0
 program=
 while kill -0 "$setup_pid" 2>/dev/null && [ "$presses" -lt 20 ]; do
-  image=$(xwd -id "$page" -silent 2>/dev/null | md5sum)
+  # The page gone: the setup program is ending.
+  image=$(xwd -id "$page" -silent 2>/dev/null | md5sum) || break
   xdotool windowfocus --sync "$page" 2>/dev/null || true
   xdotool key Return
   presses=$((presses + 1))

@@ -4,6 +4,7 @@
 // radio groups. The windows are built as the program builds them.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,11 +18,13 @@
 #include <QTest>
 #include <QToolBar>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
 #include "tests/ui/fixture.h"
 #include "tests/ui/windows/golden.h"
+#include "ui/app/Form.h"
 #include "ui/app/HelpContext.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/RadioGroup.h"
@@ -69,6 +72,21 @@ std::unique_ptr<QWidget> MakeAlone(const Row& window) {
 int ClientTop(const QWidget& window) {
     if (auto* main = qobject_cast<const QMainWindow*>(&window)) return main->menuWidget()->height();
     return 0;
+}
+
+// On Windows a window whose texts lack room in Windows' own fonts grows as a
+// whole before it first shows (Form::Scaled); elsewhere it keeps the places
+// drawn for it. Grown, a place's leading edges are scaled and rounded down,
+// its trailing ones scaled and rounded up, so what touched still touches.
+kx::RoomScale ScaleOf(const QWidget& window) {
+    auto* form = dynamic_cast<const kx::Form*>(&window);
+    return form ? form->Scaled() : kx::RoomScale{};
+}
+int Lead(int at, double f) { return int(std::floor(at * f + 1e-9)); }
+int Trail(int at, double f) { return int(std::ceil(at * f - 1e-9)); }
+QRect Grown(const QRect& r, kx::RoomScale s) {
+    const int left = Lead(r.left(), s.x), top = Lead(r.top(), s.y);
+    return QRect(left, top, Trail(r.left() + r.width(), s.x) - left, Trail(r.top() + r.height(), s.y) - top);
 }
 
 // A component by the name the layouts give it; "(panel of X)" is X's holder.
@@ -211,7 +229,9 @@ TEST_P(GoldenLayout, Frame) {
     const std::string where = window().Where();
     EXPECT_EQ(w.windowTitle(), window()[2]) << where;
     WhileShown(w, [&] {
-        EXPECT_EQ(w.size() - QSize(0, ClientTop(w)), QSize(window().Int(3), window().Int(4))) << where;
+        const kx::RoomScale s = ScaleOf(w);
+        EXPECT_EQ(w.size() - QSize(0, ClientTop(w)), QSize(Trail(window().Int(3), s.x), Trail(window().Int(4), s.y)))
+            << where;
     });
     const QString& frame = window()[5];
     if (!frame.isEmpty()) {
@@ -254,7 +274,8 @@ TEST_P(GoldenLayout, ComponentsPlacesSizesAndFonts) {
             QWidget* holder = (*row)[3].isEmpty() ? &w : Component(w, (*row)[3]);
             EXPECT_EQ(c->parentWidget(), holder) << where;
             const int top = holder == &w ? ClientTop(w) : 0;
-            const QRect given((*row).Int(4), (*row).Int(5), (*row).Int(6), (*row).Int(7));
+            const QRect given = Grown(QRect((*row).Int(4), (*row).Int(5) + top, (*row).Int(6), (*row).Int(7)), ScaleOf(w))
+                                    .translated(0, -top);
             const QRect place = c->geometry().translated(0, -top);
             const QString& size = (*row)[8];
             if (size == "fixed") {
@@ -265,13 +286,24 @@ TEST_P(GoldenLayout, ComponentsPlacesSizesAndFonts) {
                 ASSERT_NE(label, nullptr) << where;
                 if (size == "text") {
                     // Sized to its text, whatever the text is by now.
-                    EXPECT_EQ(place.size(), label->sizeHint()) << where << ": " << label->text().toStdString();
+                    // An empty one is not sized again after its window grew: it grew with it.
+                    QSize fit = label->sizeHint();
+                    if (label->text().isEmpty())
+                        fit = Grown(QRect(QPoint((*row).Int(4), (*row).Int(5) + top), fit), ScaleOf(w)).size();
+                    EXPECT_EQ(place.size(), fit) << where << ": " << label->text().toStdString();
                 } else {
                     EXPECT_GE(place.width(), given.width()) << where;
                     EXPECT_GE(place.height(), given.height()) << where;
                     EXPECT_TRUE(label->wordWrap()) << where;
                 }
             }
+#ifdef Q_OS_WIN
+            // Windows draws its status bar in the font the user chose for it.
+            if ((*row)[2] == "status bar") {
+                EXPECT_EQ(QFontInfo(c->font()).family(), QFontInfo(QApplication::font(c)).family()) << where;
+                continue;
+            }
+#endif
             golden::ExpectFont(c->font(), golden::ComponentFont(*row, window()), where);
             if (auto* group = dynamic_cast<kx::RadioGroup*>(c)) ExpectItemsSpreadEvenly(*group, where);
         }
