@@ -71,7 +71,11 @@ try_file_dialogs() {
   local keys title dialog
   for keys in "ctrl+o Open" "ctrl+s Save As"; do
     title=${keys#* }
+    # Under wine and openbox the keyboard goes to no window once a system
+    # dialog has closed: the user clicks the main window (its empty middle)
+    # before the next key.
     xdotool windowactivate --sync "$1" 2>/dev/null || true
+    xdotool mousemove --window "$1" 300 200 click 1
     xdotool key --clearmodifiers "${keys%% *}"
     dialog=$(window "$title")
     # The system's dialog, which Windows users know, not Qt's own.
