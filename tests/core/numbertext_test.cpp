@@ -23,6 +23,10 @@
 
 #include "core/conversions.h"
 #include "tests/support/test_data.h"
+
+#if defined(__linux__) && defined(__GLIBC__)
+#include <iconv.h>
+#endif
 #include "tests/support/text.h"
 
 namespace kx {
@@ -625,8 +629,16 @@ TEST(NumberText, GetFormatSettingsReadsTheSymbolInTheLocalesOwnCodeset) {
     const TFormatSettings saved = FormatSettings;
     const char* oldAll = std::getenv("LC_ALL");
     const std::string keptAll = oldAll ? oldAll : "";
-    int built = 0;
+    int built = 0, unconvertible = 0;
     for (const Case& c : cases) {
+        // A C library without the codeset's converter (a cross build's under
+        // an emulator, which has no gconv modules) reads no such locale.
+        if (const iconv_t converter = iconv_open("WCHAR_T", c.codeset); converter == iconv_t(-1)) {
+            ++unconvertible;
+            continue;
+        } else {
+            iconv_close(converter);
+        }
         const std::string source = dir + "/source";
         {
             std::FILE* f = std::fopen(source.c_str(), "w");
@@ -660,7 +672,7 @@ TEST(NumberText, GetFormatSettingsReadsTheSymbolInTheLocalesOwnCodeset) {
     FormatSettings = saved;
     std::system(("rm -rf " + dir).c_str());
     if (built == 0) GTEST_SKIP() << "localedef could not build a locale (Debian packages libc-bin and locales)";
-    EXPECT_EQ(built, int(std::size(cases)));
+    EXPECT_EQ(built + unconvertible, int(std::size(cases)));
 }
 #endif
 
