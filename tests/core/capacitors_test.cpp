@@ -11,9 +11,6 @@
 
 namespace {
 
-using kx::Capacitor1Table;
-using kx::Capacitor2Table;
-using kx::Capacitor3Table;
 using kx::LookupCapacitors;
 
 struct LookupCase {
@@ -75,18 +72,23 @@ TEST(CapacitorTables, HoldOnlyTheTwoCodeSeries) {
     const std::set<std::string> known = {"KRA9-2.0", "KRA9-2.5", "KRA9-4",  "KRA9-5",    "KRA9-6.2",
                                          "KRA9-8",   "KRE9-8",   "KRE9-10", "KRE9-12.5", "KRE9-15",
                                          "KRE9-20",  "KRE9-25",  "KRE9-30"};
-    for (const auto* table : {&Capacitor1Table, &Capacitor2Table, &Capacitor3Table})
-        for (std::size_t i = 0; i < table->size(); ++i) {
-            const std::string code = Ascii((*table)[i]);
-            if (code.empty()) continue;
-            EXPECT_TRUE(known.count(code)) << "entry " << i << ": " << code;
-            // The small series fills the first four rows of the first table and stands nowhere else.
-            EXPECT_EQ(code.starts_with("KRA9-"), table == &Capacitor1Table && i < 4 * 5) << "entry " << i;
-        }
+    using Slot = kx::CapacitorRatingRow::Codes kx::CapacitorRatingRow::*;
+    const Slot slots[] = {&kx::CapacitorRatingRow::Capacitor1Table, &kx::CapacitorRatingRow::Capacitor2Table,
+                          &kx::CapacitorRatingRow::Capacitor3Table};
+    for (std::size_t slot = 0; slot < std::size(slots); ++slot)
+        for (std::size_t r = 0; r < kx::CapacitorRatings.size(); ++r)
+            for (std::size_t c = 0; c < kx::CapacitorColumnCount; ++c) {
+                SCOPED_TRACE(testing::Message() << "slot " << slot + 1 << ", row " << r << ", column " << c);
+                const std::string code = Ascii((kx::CapacitorRatings[r].*slots[slot])[c]);
+                if (code.empty()) continue;
+                EXPECT_TRUE(known.count(code)) << code;
+                // The small series fills the first four rows of the first slot and stands nowhere else.
+                EXPECT_EQ(code.starts_with("KRA9-"), slot == 0 && r < 4);
+            }
 }
 
 TEST(CapacitorTables, SecondAndThirdSlotsFillOnlyForTheLargestMotors) {
-    for (int rating = 0; rating < kx::CapacitorRatingCount; ++rating)
+    for (int rating = 0; rating < static_cast<int>(kx::CapacitorRatings.size()); ++rating)
         for (int pole = 0; pole < kx::CapacitorColumnCount; ++pole) {
             SCOPED_TRACE(testing::Message() << "rating " << rating << ", pole " << pole);
             const kx::CapacitorChoice choice = LookupCapacitors(rating, pole);
@@ -113,7 +115,7 @@ TEST(CapacitorTables, EachRatingCaptionStandsInItsRow) {
         {"132KW", "KRE9-20", "KRE9-20", "KRE9-12.5"}, {"160KW", "KRE9-20", "KRE9-20", "KRE9-20"},
     };
     ASSERT_EQ(std::size(expected), kx::CapacitorRatings.size());
-    for (int r = 0; r < kx::CapacitorRatingCount; ++r) {
+    for (int r = 0; r < static_cast<int>(kx::CapacitorRatings.size()); ++r) {
         SCOPED_TRACE(testing::Message() << "row " << r);
         EXPECT_EQ(Ascii(kx::CapacitorRatings[r].Caption), expected[r].caption);
         EXPECT_EQ(Ascii(LookupCapacitors(r, 0).Capacitor1), expected[r].firstAtTwoPoles);

@@ -162,25 +162,22 @@ TEST(GoldenTables, CapacitorTablesCellByCell) {
             Holds(kx::CapacitorPoleCaptions[i], poles[i][1], "CapacitorPoleCaptions item " + std::to_string(i)));
     }
 
-    // Each slot is read three ways: the rating rows, the flat table at
-    // r * 5 + c, and the lookup.
+    // Each slot is read two ways: the rating rows and the lookup.
     struct Slot {
         const char* name;
         kx::CapacitorRatingRow::Codes kx::CapacitorRatingRow::*codes;
-        const kx::CapacitorTable& flat;
         std::u16string_view kx::CapacitorChoice::*choice;
     };
     const Slot slots[] = {
-        {"Capacitor1Table", &kx::CapacitorRatingRow::Capacitor1, kx::Capacitor1Table, &kx::CapacitorChoice::Capacitor1},
-        {"Capacitor2Table", &kx::CapacitorRatingRow::Capacitor2, kx::Capacitor2Table, &kx::CapacitorChoice::Capacitor2},
-        {"Capacitor3Table", &kx::CapacitorRatingRow::Capacitor3, kx::Capacitor3Table, &kx::CapacitorChoice::Capacitor3},
+        {"Capacitor1Table", &kx::CapacitorRatingRow::Capacitor1Table, &kx::CapacitorChoice::Capacitor1},
+        {"Capacitor2Table", &kx::CapacitorRatingRow::Capacitor2Table, &kx::CapacitorChoice::Capacitor2},
+        {"Capacitor3Table", &kx::CapacitorRatingRow::Capacitor3Table, &kx::CapacitorChoice::Capacitor3},
     };
     constexpr std::size_t columns = kx::CapacitorColumnCount;
     ASSERT_EQ(columns, 5u);
     for (const Slot& s : slots) {
         const std::vector<Row>& rows = Rows(golden, s.name, 2 + columns);
         ASSERT_EQ(kx::CapacitorRatings.size(), rows.size()) << s.name << " row count (CapacitorRatings)";
-        ASSERT_EQ(s.flat.size(), rows.size() * columns) << s.name << " entry count";
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const kx::CapacitorRatingRow& rating = kx::CapacitorRatings[r];
             EXPECT_TRUE(Holds(rating.Caption, rows[r][1], Cell("CapacitorRatings", r, "caption")));
@@ -188,8 +185,6 @@ TEST(GoldenTables, CapacitorTablesCellByCell) {
                 const std::string& want = rows[r][2 + c];
                 const std::string col = "col " + std::to_string(c);
                 EXPECT_TRUE(Holds((rating.*s.codes)[c], want, Cell(s.name, r, col) + " (CapacitorRatings)"));
-                EXPECT_TRUE(Holds(s.flat[r * columns + c], want,
-                                  Cell(s.name, r, col) + " (flat entry " + std::to_string(r * columns + c) + ")"));
                 const kx::CapacitorChoice choice = kx::LookupCapacitors(static_cast<int>(r), static_cast<int>(c));
                 EXPECT_TRUE(Holds(choice.*s.choice, want, Cell(s.name, r, col) + " (LookupCapacitors)"));
             }
@@ -214,25 +209,23 @@ TEST(GoldenTables, StarterModelTablesCellByCell) {
     const GoldenFile golden = Load("softstarters.txt");
     const std::vector<Row>& applications = Rows(golden, "ApplicationDuty", 5);
 
-    // Each family is read three ways: the rating rows, the flat table at
-    // r * 4 + d, and the selection for every application of duty column d.
+    // Each family is read two ways: the rating rows, and the selection for
+    // every application of duty column d.
     struct Family {
         const char* name;
         kx::StarterRatingRow::Models kx::StarterRatingRow::*models;
-        const kx::StarterModelTable& flat;
         std::size_t result;  // position in SelectStarters' answer
     };
     const Family families[] = {
-        {"RDV7Models", &kx::StarterRatingRow::RDV7, kx::RDV7Models, 0},
-        {"QTReModels", &kx::StarterRatingRow::QTRe, kx::QTReModels, 1},
-        {"HPK5Models", &kx::StarterRatingRow::HPK5, kx::HPK5Models, 2},
+        {"RDV7Models", &kx::StarterRatingRow::RDV7Models, 0},
+        {"QTReModels", &kx::StarterRatingRow::QTReModels, 1},
+        {"HPK5Models", &kx::StarterRatingRow::HPK5Models, 2},
     };
     constexpr std::size_t duties = kx::DutyColumnCount;
     ASSERT_EQ(duties, 4u);
     for (const Family& f : families) {
         const std::vector<Row>& rows = Rows(golden, f.name, 2 + duties);
         ASSERT_EQ(kx::StarterRatings.size(), rows.size()) << f.name << " row count (StarterRatings)";
-        ASSERT_EQ(f.flat.size(), rows.size() * duties) << f.name << " entry count";
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const kx::StarterRatingRow& rating = kx::StarterRatings[r];
             EXPECT_TRUE(Holds(rating.Caption, rows[r][1], Cell("StarterRatings", r, "caption")));
@@ -240,8 +233,6 @@ TEST(GoldenTables, StarterModelTablesCellByCell) {
                 const std::string& want = rows[r][2 + d];
                 const std::string col = "duty " + std::to_string(d);
                 EXPECT_TRUE(Holds((rating.*f.models)[d], want, Cell(f.name, r, col) + " (StarterRatings)"));
-                EXPECT_TRUE(Holds(f.flat[r * duties + d], want,
-                                  Cell(f.name, r, col) + " (flat entry " + std::to_string(r * duties + d) + ")"));
             }
             for (std::size_t a = 0; a < applications.size(); ++a) {
                 const int d = Integer(applications[a][2]);
@@ -283,7 +274,8 @@ TEST(GoldenTables, StarterFamiliesAndSpeedCaptions) {
     const GoldenFile golden = Load("softstarters.txt");
     const std::vector<Row>& rows = Rows(golden, "StarterFamilies", 4);
     ASSERT_EQ(kx::StarterFamilies.size(), rows.size()) << "StarterFamilies record count";
-    const kx::StarterModelTable* models[] = {&kx::RDV7Models, &kx::QTReModels, &kx::HPK5Models};
+    const kx::StarterRatingRow::Models kx::StarterRatingRow::*models[] = {
+        &kx::StarterRatingRow::RDV7Models, &kx::StarterRatingRow::QTReModels, &kx::StarterRatingRow::HPK5Models};
     const kx::StarterSize* sizes[] = {kx::RDV7Sizes.data(), kx::QTReSizes.data(), kx::HPK5Sizes.data()};
     for (std::size_t f = 0; f < rows.size(); ++f) {
         const kx::StarterFamilyRecord& family = kx::StarterFamilies[f];

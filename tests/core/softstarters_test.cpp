@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StarterSelectionEmpties, FollowTheDutyColumnAndRating) {
-    for (int app = 0; app < kx::ApplicationCount; ++app)
+    for (int app = 0; app < static_cast<int>(kx::ApplicationDuty.size()); ++app)
         for (int rating = 0; rating < 19; ++rating) {
             SCOPED_TRACE(testing::Message() << "application " << app << ", rating " << rating);
             const int duty = kx::ApplicationDuty[app].DutyColumn;
@@ -150,22 +150,26 @@ int CodeNumber(std::u16string_view code) {  // the last run of digits
 
 struct Family {
     const char* name;
-    const kx::StarterModelTable& models;
+    kx::StarterRatingRow::Models kx::StarterRatingRow::*models;
     std::span<const StarterSize> sizes;
+
+    std::u16string_view Model(std::size_t rating, std::size_t duty) const {
+        return (kx::StarterRatings[rating].*models)[duty];
+    }
 };
-const Family kFamilies[] = {{"RDV7", kx::RDV7Models, kx::RDV7Sizes},
-                            {"QTRe", kx::QTReModels, kx::QTReSizes},
-                            {"HPK5", kx::HPK5Models, kx::HPK5Sizes}};
+const Family kFamilies[] = {{"RDV7", &kx::StarterRatingRow::RDV7Models, kx::RDV7Sizes},
+                            {"QTRe", &kx::StarterRatingRow::QTReModels, kx::QTReSizes},
+                            {"HPK5", &kx::StarterRatingRow::HPK5Models, kx::HPK5Sizes}};
 
 TEST(StarterTables, ModelsGrowWithDutyAndRatingAndEmptiesComeLast) {
     for (const Family& f : kFamilies) {
         SCOPED_TRACE(f.name);
-        for (int r = 0; r < kx::StarterRatingRows; ++r)
+        for (int r = 0; r < static_cast<int>(kx::StarterRatings.size()); ++r)
             for (int d = 0; d < kx::DutyColumnCount; ++d) {
                 SCOPED_TRACE(testing::Message() << "row " << r << ", duty " << d);
-                const auto here = f.models[r * 4 + d];
+                const auto here = f.Model(r, d);
                 if (d > 0) {
-                    const auto left = f.models[r * 4 + d - 1];
+                    const auto left = f.Model(r, d - 1);
                     if (left.empty()) {
                         EXPECT_TRUE(here.empty());
                     } else if (!here.empty()) {
@@ -174,8 +178,8 @@ TEST(StarterTables, ModelsGrowWithDutyAndRatingAndEmptiesComeLast) {
                 }
                 if (!here.empty() && r > 0)
                     for (int above = r - 1; above >= 0; --above)
-                        if (!f.models[above * 4 + d].empty()) {
-                            EXPECT_LE(CodeNumber(f.models[above * 4 + d]), CodeNumber(here));
+                        if (!f.Model(above, d).empty()) {
+                            EXPECT_LE(CodeNumber(f.Model(above, d)), CodeNumber(here));
                             break;
                         }
             }
@@ -193,21 +197,24 @@ TEST(StarterTables, SizeRowsAreUniqueAndCoverAllButTwoCodes) {
             EXPECT_FALSE(s.Enclosure.empty() || s.Height.empty() || s.Width.empty() || s.Depth.empty())
                 << Ascii(s.Model);
         }
-        for (int i = 0; i < kx::StarterRatingRows * kx::DutyColumnCount; ++i) {
-            const std::string code = Ascii(f.models[i]);
-            if (code.empty()) continue;
-            if (!codes.count(code)) without.insert(code);
-            lastRow[code] = std::max(lastRow[code], i / 4);
-        }
+        for (std::size_t r = 0; r < kx::StarterRatings.size(); ++r)
+            for (std::size_t d = 0; d < kx::DutyColumnCount; ++d) {
+                const std::string code = Ascii(f.Model(r, d));
+                if (code.empty()) continue;
+                if (!codes.count(code)) without.insert(code);
+                lastRow[code] = std::max(lastRow[code], static_cast<int>(r));
+            }
     }
     EXPECT_EQ(without, (std::set<std::string>{"QTRe011", "HPK5-0096B"}));
     EXPECT_EQ(lastRow["HPK5-0500B"], 19);
-    EXPECT_EQ(kx::HPK5Models[19 * 4 + 3], u"HPK5-0500B");
-    for (int i = 0; i < 19 * 4; ++i) EXPECT_NE(kx::HPK5Models[i], u"HPK5-0500B");
+    const Family& hpk5 = kFamilies[2];
+    EXPECT_EQ(hpk5.Model(19, 3), u"HPK5-0500B");
+    for (std::size_t r = 0; r < 19; ++r)
+        for (std::size_t d = 0; d < kx::DutyColumnCount; ++d) EXPECT_NE(hpk5.Model(r, d), u"HPK5-0500B");
 }
 
 TEST(StarterTables, ApplicationRecords) {
-    for (int app = 0; app < kx::ApplicationCount; ++app) {
+    for (int app = 0; app < static_cast<int>(kx::ApplicationDuty.size()); ++app) {
         const kx::ApplicationRecord& r = kx::ApplicationDuty[app];
         EXPECT_GE(r.DutyColumn, 0);
         EXPECT_LE(r.DutyColumn, 3);
@@ -264,7 +271,7 @@ TEST(StarterTables, EachRatingCaptionStandsInItsRow) {
         {"150KW", "", "HPK5-0425B"},         {"", "", "HPK5-0500B"},  // no list item
     };
     ASSERT_EQ(std::size(expected), kx::StarterRatings.size());
-    for (int r = 0; r < kx::StarterRatingRows; ++r) {
+    for (int r = 0; r < static_cast<int>(kx::StarterRatings.size()); ++r) {
         SCOPED_TRACE(testing::Message() << "row " << r);
         EXPECT_EQ(Ascii(kx::StarterRatings[r].Caption), expected[r].caption);
         EXPECT_EQ(Ascii(SelectStarters(28, r)[1].Model), expected[r].qtreAtDutyZero);
