@@ -6,6 +6,7 @@
 // arithmetic, by tools/exact_parse.py (python3 tools/exact_parse.py TEXT
 // [SEPARATOR]); on x86 each row is also held against the x87 reference.
 #include "core/numbertext.h"
+#include "core/numbertext_internal.h"
 
 #include <gtest/gtest.h>
 

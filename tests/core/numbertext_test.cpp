@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/conversions.h"
+#include "core/numbertext_internal.h"
 #include "tests/support/test_data.h"
 #include "tests/support/text.h"
 
@@ -220,11 +221,12 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"AHalfWithTheArabicSeparator", 0.5, u'\u066B', u"0\u066B5"}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
-// ------------------------------------------------ the examples in numbertext.h
+// ------------------------------------------------ the examples in the headers
 
-// The examples in numbertext.h's comments, read from the header itself and
-// run, so that a comment cannot go stale. An example line is a comment line
-// indented by three spaces or more in a function's comment; it holds
+// The examples in the comments of numbertext.h and numbertext_internal.h,
+// read from the headers themselves and run, so that a comment cannot go
+// stale. An example line is a comment line indented by three spaces or more
+// in a function's comment; it holds
 // examples `inputs -> result`, each maybe followed by a note in brackets,
 // and may begin with `With "," as separator:`. The inputs are quoted texts
 // separated by commas, or one written value.
@@ -352,7 +354,7 @@ std::string FunctionAfter(const std::vector<std::string_view>& lines, std::size_
     return {};
 }
 
-HeaderExamples ReadHeaderExamples(std::string_view header) {
+HeaderExamples ReadHeaderExamples(std::string_view name, std::string_view header, HeaderExamples found = {}) {
     std::vector<std::string_view> lines;
     while (!header.empty()) {
         const std::size_t end = std::min(header.find('\n'), header.size());
@@ -361,7 +363,6 @@ HeaderExamples ReadHeaderExamples(std::string_view header) {
         lines.push_back(line);
         header.remove_prefix(std::min(end + 1, header.size()));
     }
-    HeaderExamples found;
     for (std::size_t i = 0; i < lines.size();) {
         if (!Trim(lines[i]).starts_with("//")) {
             ++i;
@@ -373,7 +374,7 @@ HeaderExamples ReadHeaderExamples(std::string_view header) {
         for (; i < end; ++i) {
             std::string_view text = Trim(lines[i]).substr(2);
             const bool example = text.starts_with("   ") && !Trim(text).empty();
-            const std::string where = "numbertext.h:" + std::to_string(i + 1) + ": " + std::string(lines[i]);
+            const std::string where = std::string(name) + ":" + std::to_string(i + 1) + ": " + std::string(lines[i]);
             if (!example) {
                 // An arrow in a function's prose is an example that lost its indent.
                 if (!function.empty() && text.find("->") != std::string_view::npos)
@@ -547,9 +548,12 @@ bool RunHeaderExample(const HeaderExample& e) {
 }
 
 TEST(NumberText, HeaderExamplesHold) {
-    const std::string_view header = TestData("numbertext.h");
-    ASSERT_FALSE(header.empty()) << "numbertext.h is not compiled in";
-    const HeaderExamples found = ReadHeaderExamples(header);
+    HeaderExamples found;
+    for (const std::string_view name : {"numbertext.h", "numbertext_internal.h"}) {
+        const std::string_view header = TestData(name);
+        ASSERT_FALSE(header.empty()) << name << " is not compiled in";
+        found = ReadHeaderExamples(name, header, std::move(found));
+    }
     for (const std::string& line : found.unreadable) ADD_FAILURE() << "not an example the test reads: " << line;
     std::map<std::string, int> run;
     for (const HeaderExample& e : found.examples) {
@@ -562,7 +566,7 @@ TEST(NumberText, HeaderExamplesHold) {
     }
     // A header whose examples the reading misses would check nothing.
     for (const char* function : {"StrToFloat", "FloatToStr", "DecimalDigits", "PowerOfTenBelow"})
-        EXPECT_GT(run[function], 0) << "no example of " << function << " read from numbertext.h";
+        EXPECT_GT(run[function], 0) << "no example of " << function << " read from the headers";
 }
 
 // ------------------------------------------------------------ the separator

@@ -2,6 +2,8 @@
 // benchmarks and the fuzzers (see the header); not part of the program.
 #include "tests/support/x87_reference.h"
 
+#include "core/numbertext_internal.h"
+
 #if KX_X87_LONG_DOUBLE
 
 #include <cfenv>
