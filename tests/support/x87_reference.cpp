@@ -2,8 +2,6 @@
 // benchmarks and the fuzzers (see the header); not part of the program.
 #include "tests/support/x87_reference.h"
 
-#include "core/numbertext_internal.h"
-
 #if KX_X87_LONG_DOUBLE
 
 #include <cfenv>
@@ -245,25 +243,6 @@ private:
 
 bool IsDigit(char16_t c) noexcept { return c >= u'0' && c <= u'9'; }
 
-// Writes the fifteen digits of 10^14 <= v < 10^15, two at a time from a
-// table and in two independent halves, so that no long chain of divisions by
-// ten, each waiting for the last, holds up the formatting.
-void WriteFifteenDigits(std::uint64_t v, char16_t* out) noexcept {
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    auto pair = [&](unsigned r, char16_t* at) {
-        at[0] = static_cast<char16_t>(kPairs[2 * r]);
-        at[1] = static_cast<char16_t>(kPairs[2 * r + 1]);
-    };
-    auto high = static_cast<std::uint32_t>(v / 100000000u);  // 7 digits
-    auto low = static_cast<std::uint32_t>(v % 100000000u);   // 8 digits
-    for (int i = 3; i >= 0; --i, low /= 100) pair(low % 100, out + 7 + 2 * i);
-    for (int i = 2; i >= 0; --i, high /= 100) pair(high % 100, out + 1 + 2 * i);
-    out[0] = static_cast<char16_t>(u'0' + high);
-}
-
 // Rounds 0 <= y < 2^63 to a whole number, ties to even: from 2^63 on the
 // spacing of extended values is 1. Quicker than frndint.
 Extended RoundToWhole(Extended y) noexcept {
@@ -397,17 +376,18 @@ Extended StrToFloat(std::u16string_view text, const TFormatSettings& format) {
 }
 
 void ThrowConvertError(std::u16string_view text) {
-    std::u16string message;
-    message.reserve(text.size() + 40);
-    message += u'\'';
-    message += text;
-    message += u"' is not a valid floating point value";
-    throw EConvertError(std::move(message));
+    throw EConvertError(u"'" + std::u16string(text) + u"' is not a valid floating point value");
 }
 
 // ---------------------------------------------------------------- formatting
 
 namespace {
+
+// D with 10^17 <= D < 10^18 and E with x ~= D * 10^(E - 18), E exact.
+struct EighteenDigits {
+    std::uint64_t digits;
+    int exponent;
+};
 
 [[gnu::always_inline]] inline EighteenDigits Digits(Extended x) {
     constexpr Extended low = 1e17L, high = 1e18L;
@@ -458,54 +438,33 @@ std::u16string FormatNumber(Extended value, char16_t s) {
     if (magnitude < std::numeric_limits<Extended>::min()) return u"0";
 
     const EighteenDigits d = Digits(magnitude);
-    // Fifteen digits: a 16th digit of 5 or more rounds away from zero.
-    std::uint64_t digits = d.Digits / 1000;
-    int e = d.Exponent;
-    if ((d.Digits / 100) % 10 >= 5) ++digits;
-    if (digits == 1000000000000000u) {  // the carry ran out of the first digit
-        digits = 100000000000000u;
+    // Fifteen significant digits, the sixteenth rounding half away from
+    // zero (the seventeenth and eighteenth do not count), so that the value
+    // is 0.digits * 10^e.
+    std::uint64_t fifteen = d.digits / 1000 + (d.digits % 1000 >= 500);
+    int e = d.exponent;
+    if (fifteen > 999999999999999u) {
+        fifteen /= 10;
         ++e;
     }
-    char16_t text[15];
-    WriteFifteenDigits(digits, text);
-    int n = 15;
-    while (text[n - 1] == u'0') --n;
-
-    char16_t out[32];
-    int o = 0;
-    if (negative) out[o++] = u'-';
-    if (e > 15 || e < -3) {
-        out[o++] = text[0];
-        if (n > 1) {
-            out[o++] = s;
-            for (int i = 1; i < n; ++i) out[o++] = text[i];
-        }
-        out[o++] = u'E';
-        int x = e - 1;
-        if (x < 0) {
-            out[o++] = u'-';
-            x = -x;
-        }
-        char16_t exp[6];
-        int k = 0;
-        do {
-            exp[k++] = static_cast<char16_t>(u'0' + x % 10);
-            x /= 10;
-        } while (x);
-        while (k) out[o++] = exp[--k];
-    } else if (e <= 0) {
-        out[o++] = u'0';
-        out[o++] = s;
-        for (int i = 0; i < -e; ++i) out[o++] = u'0';
-        for (int i = 0; i < n; ++i) out[o++] = text[i];
-    } else {
-        for (int i = 0; i < e; ++i) out[o++] = i < n ? text[i] : u'0';
-        if (n > e) {
-            out[o++] = s;
-            for (int i = e; i < n; ++i) out[o++] = text[i];
-        }
+    std::u16string text(15, u'0');
+    for (auto at = text.rbegin(); at != text.rend(); ++at, fifteen /= 10) *at = static_cast<char16_t>(u'0' + fifteen % 10);
+    text.erase(text.find_last_not_of(u'0') + 1);  // the first digit is never 0
+    // Plain from 10^-4 up to below 10^15; else one digit before the
+    // separator and the power of ten after an E, with a minus and no plus.
+    const bool plain = e >= -3 && e <= 15;
+    int point = plain ? e : 1;  // how many digits go before the separator
+    if (point <= 0) {
+        text.insert(0, static_cast<std::size_t>(1 - point), u'0');
+        point = 1;
     }
-    return std::u16string(out, o);
+    if (text.size() < static_cast<std::size_t>(point)) text.resize(static_cast<std::size_t>(point), u'0');
+    if (text.size() > static_cast<std::size_t>(point)) text.insert(text.begin() + point, s);
+    if (!plain) {
+        const std::string power = "E" + std::to_string(e - 1);
+        text.append(power.begin(), power.end());
+    }
+    return negative ? u"-" + text : text;
 }
 
 ConversionResult ConvertUnits(UnitTable table, std::u16string_view text, int from, int to,

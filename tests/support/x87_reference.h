@@ -8,10 +8,12 @@
 //   (tests/core) and the extended fuzzer compare the core's bits with it.
 // - kx::x87, an independent implementation of the number code on the x87's
 //   long double, under a saved and restored floating-point state, with its
-//   own grammar, digits and layout, in x87_reference.cpp and sharing no code
-//   with the core. The parse, format and conversion fuzzers compare every
-//   value and text with it, and the benchmarks (bench/) measure the core
-//   beside it.
+//   own grammar, digits, layout and failure text, in x87_reference.cpp. Of
+//   the core it takes only the types it answers in (the format settings,
+//   the unit rows, the failure classes) and the index check; none of the
+//   core's parsing, scaling, digits or layout. The parse, format and
+//   conversion fuzzers compare every value and text with it, and the
+//   benchmarks (bench/) measure the core beside it.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
