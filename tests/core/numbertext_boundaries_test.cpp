@@ -24,10 +24,6 @@ namespace {
 
 std::u16string Zeros(std::size_t n) { return std::u16string(n, u'0'); }
 
-bool SameBits(Extended a, Extended b) {
-    return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
-}
-
 std::u16string Message(std::u16string_view text) {
     return u"'" + std::u16string(text) + u"' is not a valid floating point value";
 }

@@ -31,10 +31,6 @@ namespace {
 
 std::u16string Widen(std::string_view s) { return std::u16string(s.begin(), s.end()); }
 
-bool SameBits(Extended a, Extended b) {
-    return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
-}
-
 // ------------------------------------------------------------------ parsing
 
 struct ParseCase {
