@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "tests/support/golden.h"
 #include "tests/support/text.h"
 
 namespace {
@@ -103,24 +104,17 @@ TEST(CapacitorTables, SecondAndThirdSlotsFillOnlyForTheLargestMotors) {
 // this. The first capacitor at 2 and 8 poles and the second at 2 poles tell
 // every row apart.
 TEST(CapacitorTables, EachRatingCaptionStandsInItsRow) {
-    const struct {
-        const char *caption, *firstAtTwoPoles, *firstAtEightPoles, *secondAtTwoPoles;
-    } expected[] = {
-        {"5.5KW", "KRA9-2.0", "KRA9-4", ""},        {"7.5KW", "KRA9-2.5", "KRA9-5", ""},
-        {"11KW", "KRA9-5", "KRA9-6.2", ""},         {"15KW", "KRA9-5", "KRA9-8", ""},
-        {"22KW", "KRE9-8", "KRE9-10", ""},          {"30KW", "KRE9-8", "KRE9-12.5", ""},
-        {"37KW", "KRE9-12.5", "KRE9-15", ""},       {"45KW", "KRE9-15", "KRE9-15", ""},
-        {"55KW", "KRE9-15", "KRE9-20", ""},         {"75KW", "KRE9-20", "KRE9-25", ""},
-        {"90KW", "KRE9-25", "KRE9-30", ""},         {"110KW", "KRE9-20", "KRE9-20", "KRE9-10"},
-        {"132KW", "KRE9-20", "KRE9-20", "KRE9-12.5"}, {"160KW", "KRE9-20", "KRE9-20", "KRE9-20"},
-    };
-    ASSERT_EQ(std::size(expected), kx::CapacitorRatings.size());
-    for (int r = 0; r < static_cast<int>(kx::CapacitorRatings.size()); ++r) {
+    const golden::GoldenFile data = golden::Load("capacitors.txt");
+    const std::vector<golden::Row>& first = golden::Rows(data, "Capacitor1Table", 7);
+    const std::vector<golden::Row>& second = golden::Rows(data, "Capacitor2Table", 7);
+    ASSERT_EQ(first.size(), kx::CapacitorRatings.size());
+    for (std::size_t r = 0; r < first.size(); ++r) {
         SCOPED_TRACE(testing::Message() << "row " << r);
-        EXPECT_EQ(Ascii(kx::CapacitorRatings[r].Caption), expected[r].caption);
-        EXPECT_EQ(Ascii(LookupCapacitors(r, 0).Capacitor1), expected[r].firstAtTwoPoles);
-        EXPECT_EQ(Ascii(LookupCapacitors(r, 3).Capacitor1), expected[r].firstAtEightPoles);
-        EXPECT_EQ(Ascii(LookupCapacitors(r, 0).Capacitor2), expected[r].secondAtTwoPoles);
+        const int rating = static_cast<int>(r);
+        EXPECT_TRUE(golden::Holds(kx::CapacitorRatings[r].Caption, first[r][1], "caption"));
+        EXPECT_TRUE(golden::Holds(LookupCapacitors(rating, 0).Capacitor1, first[r][2], "first at 2 poles"));
+        EXPECT_TRUE(golden::Holds(LookupCapacitors(rating, 3).Capacitor1, first[r][5], "first at 8 poles"));
+        EXPECT_TRUE(golden::Holds(LookupCapacitors(rating, 0).Capacitor2, second[r][2], "second at 2 poles"));
     }
 }
 
