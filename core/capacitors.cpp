@@ -54,7 +54,7 @@ constexpr std::span<const CapacitorRatingRow> CapacitorRatings = CapacitorRating
 
 CapacitorChoice LookupCapacitors(int rating, int pole) {
     CheckIndex(u"Capacitor lookup: rating index", rating, static_cast<int>(CapacitorRatings.size()));
-    CheckIndex(u"Capacitor lookup: pole index", pole, CapacitorColumnCount);
+    CheckIndex(u"Capacitor lookup: pole index", pole, kCapacitorColumns);
     const CapacitorRatingRow& row = CapacitorRatings[rating];
     return {row.Capacitor1Table[pole], row.Capacitor2Table[pole], row.Capacitor3Table[pole]};
 }

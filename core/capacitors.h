@@ -9,7 +9,7 @@
 
 namespace kx {
 
-inline constexpr int CapacitorColumnCount = 5;  // a row's columns; the fifth is never listed
+inline constexpr int kCapacitorColumns = 5;  // a row's columns; the fifth is never listed
 
 // The pole list's captions: item i selects column i.
 inline constexpr std::array<std::u16string_view, 4> CapacitorPoleCaptions = {u"2 Pole", u"4 Pole", u"6 Pole",
@@ -20,7 +20,7 @@ inline constexpr std::array<std::u16string_view, 4> CapacitorPoleCaptions = {u"2
 // list item reaches. Capacitor1Table is the first slot down all the rows,
 // and so on; nothing else stores them.
 struct CapacitorRatingRow {
-    using Codes = std::array<std::u16string_view, CapacitorColumnCount>;
+    using Codes = std::array<std::u16string_view, kCapacitorColumns>;
     std::u16string_view Caption;
     Codes Capacitor1Table;
     Codes Capacitor2Table;

@@ -31,7 +31,7 @@ struct ApplicationRecord {
     std::int32_t Third;
 };
 
-inline constexpr int DutyColumnCount = 4;
+inline constexpr int kDutyColumns = 4;
 
 // In the order of the application list; as many records as the data has.
 extern const std::span<const ApplicationRecord> ApplicationDuty;
@@ -42,7 +42,7 @@ extern const std::span<const ApplicationRecord> ApplicationDuty;
 // rows, and so on; nothing else stores them. Empty means the family has no
 // model there.
 struct StarterRatingRow {
-    using Models = std::array<std::u16string_view, DutyColumnCount>;
+    using Models = std::array<std::u16string_view, kDutyColumns>;
     std::u16string_view Caption;
     Models RDV7Models;
     Models QTReModels;

@@ -78,7 +78,7 @@ TEST(CapacitorTables, HoldOnlyTheTwoCodeSeries) {
                           &kx::CapacitorRatingRow::Capacitor3Table};
     for (std::size_t slot = 0; slot < std::size(slots); ++slot)
         for (std::size_t r = 0; r < kx::CapacitorRatings.size(); ++r)
-            for (std::size_t c = 0; c < kx::CapacitorColumnCount; ++c) {
+            for (std::size_t c = 0; c < kx::kCapacitorColumns; ++c) {
                 SCOPED_TRACE(testing::Message() << "slot " << slot + 1 << ", row " << r << ", column " << c);
                 const std::string code = Ascii((kx::CapacitorRatings[r].*slots[slot])[c]);
                 if (code.empty()) continue;
@@ -90,7 +90,7 @@ TEST(CapacitorTables, HoldOnlyTheTwoCodeSeries) {
 
 TEST(CapacitorTables, SecondAndThirdSlotsFillOnlyForTheLargestMotors) {
     for (int rating = 0; rating < static_cast<int>(kx::CapacitorRatings.size()); ++rating)
-        for (int pole = 0; pole < kx::CapacitorColumnCount; ++pole) {
+        for (int pole = 0; pole < kx::kCapacitorColumns; ++pole) {
             SCOPED_TRACE(testing::Message() << "rating " << rating << ", pole " << pole);
             const kx::CapacitorChoice choice = LookupCapacitors(rating, pole);
             EXPECT_FALSE(choice.Capacitor1.empty());

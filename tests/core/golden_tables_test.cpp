@@ -81,7 +81,7 @@ TEST(GoldenTables, CapacitorTablesCellByCell) {
         {"Capacitor2Table", &kx::CapacitorRatingRow::Capacitor2Table, &kx::CapacitorChoice::Capacitor2},
         {"Capacitor3Table", &kx::CapacitorRatingRow::Capacitor3Table, &kx::CapacitorChoice::Capacitor3},
     };
-    constexpr std::size_t columns = kx::CapacitorColumnCount;
+    constexpr std::size_t columns = kx::kCapacitorColumns;
     ASSERT_EQ(columns, 5u);
     for (const Slot& s : slots) {
         const std::vector<Row>& rows = Rows(golden, s.name, 2 + columns);
@@ -129,7 +129,7 @@ TEST(GoldenTables, StarterModelTablesCellByCell) {
         {"QTReModels", &kx::StarterRatingRow::QTReModels, 1},
         {"HPK5Models", &kx::StarterRatingRow::HPK5Models, 2},
     };
-    constexpr std::size_t duties = kx::DutyColumnCount;
+    constexpr std::size_t duties = kx::kDutyColumns;
     ASSERT_EQ(duties, 4u);
     for (const Family& f : families) {
         const std::vector<Row>& rows = Rows(golden, f.name, 2 + duties);

@@ -166,7 +166,7 @@ TEST(StarterTables, ModelsGrowWithDutyAndRatingAndEmptiesComeLast) {
     for (const Family& f : kFamilies) {
         SCOPED_TRACE(f.name);
         for (int r = 0; r < static_cast<int>(kx::StarterRatings.size()); ++r)
-            for (int d = 0; d < kx::DutyColumnCount; ++d) {
+            for (int d = 0; d < kx::kDutyColumns; ++d) {
                 SCOPED_TRACE(testing::Message() << "row " << r << ", duty " << d);
                 const auto here = f.Model(r, d);
                 if (d > 0) {
@@ -199,7 +199,7 @@ TEST(StarterTables, SizeRowsAreUniqueAndCoverAllButTwoCodes) {
                 << Ascii(s.Model);
         }
         for (std::size_t r = 0; r < kx::StarterRatings.size(); ++r)
-            for (std::size_t d = 0; d < kx::DutyColumnCount; ++d) {
+            for (std::size_t d = 0; d < kx::kDutyColumns; ++d) {
                 const std::string code = Ascii(f.Model(r, d));
                 if (code.empty()) continue;
                 if (!codes.count(code)) without.insert(code);
@@ -211,7 +211,7 @@ TEST(StarterTables, SizeRowsAreUniqueAndCoverAllButTwoCodes) {
     const Family& hpk5 = kFamilies[2];
     EXPECT_EQ(hpk5.Model(19, 3), u"HPK5-0500B");
     for (std::size_t r = 0; r < 19; ++r)
-        for (std::size_t d = 0; d < kx::DutyColumnCount; ++d) EXPECT_NE(hpk5.Model(r, d), u"HPK5-0500B");
+        for (std::size_t d = 0; d < kx::kDutyColumns; ++d) EXPECT_NE(hpk5.Model(r, d), u"HPK5-0500B");
 }
 
 TEST(StarterTables, ApplicationRecords) {
