@@ -172,7 +172,6 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"AHalf", 0.5, u'.', u"0.5"},
         FormatCase{"OneThirdRoundsDown", Extended(1.0) / 3.0, u'.', u"0.333333333333333"},
         FormatCase{"TwoThirdsRoundUp", Extended(2.0) / 3.0, u'.', u"0.666666666666667"},
-        // 1e-4 = 1.6384 * 2^-14, 0x3fff - 14 = 0x3ff1; 1.6384 * 2^63 = 0xd1b71758e219652b.d3c.. rounds up
         FormatCase{"TheSmallestPlainValue", kOneTenThousandth, u'.', u"0.0001"},
         FormatCase{"PlainWithLeadingZeros", k1_2345e_4, u'.', u"0.00012345"},
         FormatCase{"BelowOneTenThousandthIsScientific", kOneHundredThousandth, u'.', u"1E-5"},
@@ -213,7 +212,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FormatCase{"AHalfWithAComma", 0.5, u',', u"0,5"},
         FormatCase{"ANegativeHalfWithAComma", -0.5, u',', u"-0,5"},
-        // 1e-4 = 1.6384 * 2^-14: 0x3ff1; 1.6384 * 2^63 = 0xd1b71758e219652b.d3c.. rounds up
         FormatCase{"TheSmallestPlainValueWithAComma", kOneTenThousandth, u',', u"0,0001"},
         FormatCase{"LeadingZerosWithAComma", k1_2345e_4, u',', u"0,00012345"},
         FormatCase{"ANegativeFractionWithAComma", -k1_524, u',', u"-1,524"},
@@ -445,7 +443,6 @@ std::vector<Extended> WrittenValues(std::string_view form) {
         std::vector<Extended> values;
     } table[] = {
         {"10^500", {kTenToThe500}},
-        // 1e-4 = 1.6384 * 2^-14, 0x3fff - 14 = 0x3ff1; 1.6384 * 2^63 = 0xd1b71758e219652b.d3c.. rounds up
         {"0.0001", {kOneTenThousandth}},
         {"0.00001", {kOneHundredThousandth}},
         {"1.524", {k1_524}},
