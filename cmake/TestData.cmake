@@ -1,5 +1,5 @@
 # The golden data of tests/data, compiled into the test program that asks for
-# it, and the core header whose comment examples a test runs: every file as
+# it, and the core headers whose comment examples a test runs: every file as
 # one string, so that the tests read it the same way on every target they run
 # on (natively, under qemu-user, under wine) without a path to find. Editing
 # a data file configures again; a new one is added to the list below.
@@ -11,7 +11,8 @@ function(kx_add_test_data target)
     ${dir}/softstarters.txt
     ${dir}/units.txt
     ${dir}/windows.txt
-    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../core/numbertext.h)
+    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../core/numbertext.h
+    ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../core/numbertext_internal.h)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${files})
   set(body "// Made by cmake/TestData.cmake from tests/data: do not edit.\n")
   string(APPEND body "#include \"tests/support/test_data.h\"\n\n")

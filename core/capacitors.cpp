@@ -1,11 +1,12 @@
 #include "core/capacitors.h"
 
+#include <array>
 #include <string>
 
 namespace kx {
 
 // In the order of the rating list.
-constexpr std::array<CapacitorRatingRow, CapacitorRatingCount> CapacitorRatings = {{
+constexpr auto CapacitorRatingRows = std::to_array<CapacitorRatingRow>({
     {u"5.5KW", {u"KRA9-2.0", u"KRA9-2.0", u"KRA9-2.5", u"KRA9-4", u"KRA9-4"},
      {u"", u"", u"", u"", u""},
      {u"", u"", u"", u"", u""}},
@@ -48,29 +49,14 @@ constexpr std::array<CapacitorRatingRow, CapacitorRatingCount> CapacitorRatings 
     {u"160KW", {u"KRE9-20", u"KRE9-20", u"KRE9-20", u"KRE9-20", u"KRE9-20"},
      {u"KRE9-20", u"KRE9-20", u"KRE9-20", u"KRE9-20", u"KRE9-20"},
      {u"", u"", u"", u"KRE9-10", u"KRE9-10"}},
-}};
-
-namespace {
-
-constexpr CapacitorTable SlotOf(CapacitorRatingRow::Codes CapacitorRatingRow::*slot) {
-    CapacitorTable codes{};
-    for (int r = 0; r < CapacitorRatingCount; ++r)
-        for (int c = 0; c < CapacitorColumnCount; ++c)
-            codes[r * CapacitorColumnCount + c] = (CapacitorRatings[r].*slot)[c];
-    return codes;
-}
-
-}  // namespace
-
-constexpr CapacitorTable Capacitor1Table = SlotOf(&CapacitorRatingRow::Capacitor1);
-constexpr CapacitorTable Capacitor2Table = SlotOf(&CapacitorRatingRow::Capacitor2);
-constexpr CapacitorTable Capacitor3Table = SlotOf(&CapacitorRatingRow::Capacitor3);
+});
+constexpr std::span<const CapacitorRatingRow> CapacitorRatings = CapacitorRatingRows;
 
 CapacitorChoice LookupCapacitors(int rating, int pole) {
-    CheckIndex(u"Capacitor lookup: rating index", rating, CapacitorRatingCount);
-    CheckIndex(u"Capacitor lookup: pole index", pole, CapacitorColumnCount);
-    const int at = rating * CapacitorColumnCount + pole;
-    return {Capacitor1Table[at], Capacitor2Table[at], Capacitor3Table[at]};
+    CheckIndex(u"Capacitor lookup: rating index", rating, static_cast<int>(CapacitorRatings.size()));
+    CheckIndex(u"Capacitor lookup: pole index", pole, kCapacitorColumns);
+    const CapacitorRatingRow& row = CapacitorRatings[rating];
+    return {row.Capacitor1Table[pole], row.Capacitor2Table[pole], row.Capacitor3Table[pole]};
 }
 
 }  // namespace kx

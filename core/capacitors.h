@@ -2,37 +2,32 @@
 // Static power-factor correction: up to three capacitor codes per motor
 // rating and pole count. An empty code means no capacitor in that slot.
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "core/failure.h"
 
 namespace kx {
 
-inline constexpr int CapacitorRatingCount = 14;
-inline constexpr int CapacitorColumnCount = 5;  // the row stride; the fifth column is never listed
+inline constexpr int kCapacitorColumns = 5;  // a row's columns; the fifth is never listed
 
 // The pole list's captions: item i selects column i.
 inline constexpr std::array<std::u16string_view, 4> CapacitorPoleCaptions = {u"2 Pole", u"4 Pole", u"6 Pole",
                                                                               u"8 Pole"};
 
-// One rating row: the rating list's caption for it and each slot's codes
-// for the columns, pole counts 2, 4, 6, 8 and a fifth that no list item
-// reaches.
+// One rating row: the rating list's caption for it and this rating's row of
+// each slot's table, for pole counts 2, 4, 6, 8 and a fifth column that no
+// list item reaches. Capacitor1Table is the first slot down all the rows,
+// and so on; nothing else stores them.
 struct CapacitorRatingRow {
-    using Codes = std::array<std::u16string_view, CapacitorColumnCount>;
+    using Codes = std::array<std::u16string_view, kCapacitorColumns>;
     std::u16string_view Caption;
-    Codes Capacitor1;
-    Codes Capacitor2;
-    Codes Capacitor3;
+    Codes Capacitor1Table;
+    Codes Capacitor2Table;
+    Codes Capacitor3Table;
 };
-extern const std::array<CapacitorRatingRow, CapacitorRatingCount> CapacitorRatings;
-
-// Each slot's codes from the rating rows, stored row after row: rating r,
-// column c at r * 5 + c.
-using CapacitorTable = std::array<std::u16string_view, CapacitorRatingCount * CapacitorColumnCount>;
-extern const CapacitorTable Capacitor1Table;
-extern const CapacitorTable Capacitor2Table;
-extern const CapacitorTable Capacitor3Table;
+// In the order of the rating list; as many rows as the data has.
+extern const std::span<const CapacitorRatingRow> CapacitorRatings;
 
 struct CapacitorChoice {
     std::u16string_view Capacitor1;
@@ -40,7 +35,7 @@ struct CapacitorChoice {
     std::u16string_view Capacitor3;
 };
 
-// rating 0..13, pole 0..4; throws ERangeError outside.
+// rating within CapacitorRatings, pole 0..4; throws ERangeError outside.
 CapacitorChoice LookupCapacitors(int rating, int pole);
 
 }  // namespace kx

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/numbertext.h"
+#include "core/numbertext_internal.h"
 #include "core/powers_of_ten.h"
 #include "core/wide.h"
 

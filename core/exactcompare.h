@@ -1,7 +1,7 @@
 #pragma once
 // The exact comparison of a value with a power of ten, which the format
 // needs only for a value within a few units of one. Internal to the core;
-// PowerOfTenBelow, its table, is public (core/numbertext.h).
+// PowerOfTenBelow, its table, is in core/numbertext_internal.h.
 #include "core/extended.h"
 
 namespace kx::detail {

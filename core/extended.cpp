@@ -18,6 +18,21 @@ constexpr std::uint16_t SignBit(bool negative) noexcept { return negative ? Exte
 constexpr Extended kIndefinite =
     Extended::FromBits(Extended::kSignBit | kMaxBiased, Extended::kIntegerBit | Extended::kQuietBit);
 
+// value * 2^-dist as its whole part and the bits shifted out, as rounding
+// reads them: Extra is the first 64 bits below the point, its lowest bit
+// also set for any nonzero bit further down, or for a nonzero extra given
+// (bits that already lay below value). SoftFloat's shiftRightJam64Extra.
+struct Shifted {
+    std::uint64_t value;
+    std::uint64_t extra;
+};
+constexpr Shifted ShiftRightJam(std::uint64_t value, std::uint64_t extra, int dist) noexcept {
+    const std::uint64_t sticky = extra != 0;
+    if (dist == 0) return {value, extra};
+    if (dist < 64) return {value >> dist, (value << (64 - dist)) | sticky};
+    return {0, (dist == 64 ? value : std::uint64_t{value != 0}) | sticky};
+}
+
 Extended Quiet(Extended nan) noexcept {
     return Extended::FromBits(nan.SignExponent(), nan.Significand() | Extended::kQuietBit);
 }
@@ -31,18 +46,8 @@ Extended RoundAndPack(bool negative, int exponent, std::uint64_t significand, st
         // Gradual underflow: fewer significant bits, rounded once at the
         // subnormal position. A carry into the integer bit makes the
         // smallest normal value.
-        const int shift = 1 - exponent;
-        if (shift < 64) {
-            extra = (significand << (64 - shift)) | (extra != 0);
-            significand >>= shift;
-        } else if (shift == 64) {
-            extra = significand | (extra != 0);
-            significand = 0;
-        } else {
-            extra = 1;
-            significand = 0;
-        }
-        significand += RoundsUp(significand, extra);
+        const Shifted s = ShiftRightJam(significand, extra, 1 - exponent);
+        significand = s.value + RoundsUp(s.value, s.extra);
         return Extended::FromBits(sign | static_cast<std::uint16_t>(significand >> 63), significand);
     }
     significand = detail::Round(significand, extra, exponent);
@@ -54,21 +59,8 @@ Extended RoundAndPack(bool negative, int exponent, std::uint64_t significand, st
 Extended AddMagnitudes(Extended a, Extended b) noexcept {
     Unpacked x = a.Unpack(), y = b.Unpack();
     if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand)) std::swap(x, y);
-    const int diff = x.exponent - y.exponent;
-    std::uint64_t extra, shifted;
-    if (diff == 0) {
-        extra = 0;
-        shifted = y.significand;
-    } else if (diff < 64) {
-        extra = y.significand << (64 - diff);
-        shifted = y.significand >> diff;
-    } else if (diff == 64) {
-        extra = y.significand;
-        shifted = 0;
-    } else {
-        extra = 1;
-        shifted = 0;
-    }
+    const auto [shifted, yExtra] = ShiftRightJam(y.significand, 0, x.exponent - y.exponent);
+    std::uint64_t extra = yExtra;
     std::uint64_t sum = x.significand + shifted;
     int exponent = x.exponent;
     if (sum < x.significand) detail::Renormalize(sum, extra, exponent);
@@ -164,15 +156,8 @@ double Extended::ToDouble() const noexcept {
     if (unbiased > 1023) return std::bit_cast<double>(sign | kInfinity);
     // The double keeps 53 bits, fewer below its normal range.
     const int shift = unbiased >= -1022 ? 11 : -1011 - unbiased;
-    std::uint64_t mantissa, rest;
-    if (shift < 64) {
-        mantissa = significand_ >> shift;
-        rest = significand_ << (64 - shift);
-    } else {
-        mantissa = 0;
-        rest = shift == 64 ? significand_ : 1;
-    }
-    mantissa += RoundsUp(mantissa, rest);
+    const auto [kept, rest] = ShiftRightJam(significand_, 0, shift);
+    std::uint64_t mantissa = kept + RoundsUp(kept, rest);
     if (unbiased < -1022)  // a carry into bit 52 makes the smallest normal double
         return std::bit_cast<double>(sign | mantissa);
     int exponent = unbiased + 1023;
@@ -200,10 +185,7 @@ std::uint64_t RoundToInteger(Extended y) noexcept {
     const int unbiased = e - Extended::kBias;
     if (unbiased >= 63) return unbiased == 63 ? y.Significand() : ~std::uint64_t{0};
     if (unbiased < -1) return 0;
-    const int shift = 63 - unbiased;  // 1 to 64
-    const std::uint64_t s = y.Significand();
-    std::uint64_t whole = shift < 64 ? s >> shift : 0;
-    const std::uint64_t rest = shift < 64 ? s << (64 - shift) : s;
+    const auto [whole, rest] = ShiftRightJam(y.Significand(), 0, 63 - unbiased);  // by 1 to 64
     return whole + RoundsUp(whole, rest);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/exactcompare.h"
 #include "core/numbertext.h"
+#include "core/numbertext_internal.h"
 #include "core/scale.h"
 
 namespace kx {
@@ -56,20 +57,11 @@ void WriteFifteenDigits(std::uint64_t v, char16_t* out) noexcept {
     out[0] = static_cast<char16_t>(u'0' + high);
 }
 
-}  // namespace
-
-EighteenDigits DecimalDigits(Extended x) { return Digits(x); }
-
-std::u16string FloatToStr(Extended value, const TFormatSettings& format) {
-    if (value.IsNaN()) return u"NAN";
-    const bool negative = value.Negative() && !value.IsZero();
-    const Extended magnitude = value.Abs();
-    if (magnitude.IsInfinite()) return negative ? u"-INF" : u"INF";
-    if (magnitude < Extended::MinNormal()) return u"0";
-
-    return LayoutDigits(negative, Digits(magnitude), format.DecimalSeparator);
-}
-
+// The general format's text for a nonzero magnitude's eighteen digits: the
+// first fifteen, a 16th digit of 5 or more rounding away from zero, trailing
+// zeros dropped; plain when 10^-4 <= magnitude < 10^15, else with an
+// exponent. No arithmetic on the value: FloatToStr's layout, whatever found
+// the digits.
 std::u16string LayoutDigits(bool negative, EighteenDigits d, char16_t s) {
     // Fifteen digits: a 16th digit of 5 or more rounds away from zero.
     std::uint64_t digits = d.Digits / 1000;
@@ -119,6 +111,20 @@ std::u16string LayoutDigits(bool negative, EighteenDigits d, char16_t s) {
         }
     }
     return std::u16string(out, o);
+}
+
+}  // namespace
+
+EighteenDigits DecimalDigits(Extended x) { return Digits(x); }
+
+std::u16string FloatToStr(Extended value, const TFormatSettings& format) {
+    if (value.IsNaN()) return u"NAN";
+    const bool negative = value.Negative() && !value.IsZero();
+    const Extended magnitude = value.Abs();
+    if (magnitude.IsInfinite()) return negative ? u"-INF" : u"INF";
+    if (magnitude < Extended::MinNormal()) return u"0";
+
+    return LayoutDigits(negative, Digits(magnitude), format.DecimalSeparator);
 }
 
 }  // namespace kx

@@ -1,6 +1,6 @@
 #pragma once
 // The value step that parsing and formatting share: magnitude * 10^power by
-// the three-step rule (see ScaleByPowerOfTen in core/numbertext.h). Inline,
+// the three-step rule (see ScaleByPowerOfTen in core/numbertext_internal.h). Inline,
 // since it is most of both; internal to the core.
 #include <array>
 #include <cstddef>

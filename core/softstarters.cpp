@@ -1,12 +1,13 @@
 #include "core/softstarters.h"
 
+#include <array>
 #include <span>
 #include <string>
 
 namespace kx {
 
 // In the order of the application list.
-constexpr std::array<ApplicationRecord, ApplicationCount> ApplicationDuty = {{
+constexpr auto ApplicationRows = std::to_array<ApplicationRecord>({
     {u"Agitator", 2, 3, 0},
     {u"Ball Mill", 3, 4, 0},
     {u"Band Saw", 3, 4, 0},
@@ -46,11 +47,12 @@ constexpr std::array<ApplicationRecord, ApplicationCount> ApplicationDuty = {{
     {u"Shredder", 3, 4, 0},
     {u"Tumbler", 2, 4, 0},
     {u"Turntable", 2, 4, 0},
-}};
+});
+constexpr std::span<const ApplicationRecord> ApplicationDuty = ApplicationRows;
 
 // In the order of the rating list; each row's codes per family are for duty
 // columns 0 to 3.
-constexpr std::array<StarterRatingRow, StarterRatingRows> StarterRatings = {{
+constexpr auto StarterRatingRows = std::to_array<StarterRatingRow>({
     {u"1.1KW", {u"RDV70018", u"RDV70018", u"RDV70018", u"RDV70018"},
      {u"QTRe007", u"QTRe007", u"", u""},
      {u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B", u"HPK5-0023B"}},
@@ -111,24 +113,10 @@ constexpr std::array<StarterRatingRow, StarterRatingRows> StarterRatings = {{
     {u"", {u"", u"", u"", u""},  // no list item
      {u"", u"", u"", u""},
      {u"HPK5-0350B", u"HPK5-0350B", u"HPK5-0425B", u"HPK5-0500B"}},
-}};
+});
+constexpr std::span<const StarterRatingRow> StarterRatings = StarterRatingRows;
 
-namespace {
-
-constexpr StarterModelTable ModelsOf(StarterRatingRow::Models StarterRatingRow::*family) {
-    StarterModelTable models{};
-    for (int r = 0; r < StarterRatingRows; ++r)
-        for (int d = 0; d < DutyColumnCount; ++d) models[r * DutyColumnCount + d] = (StarterRatings[r].*family)[d];
-    return models;
-}
-
-}  // namespace
-
-constexpr StarterModelTable RDV7Models = ModelsOf(&StarterRatingRow::RDV7);
-constexpr StarterModelTable QTReModels = ModelsOf(&StarterRatingRow::QTRe);
-constexpr StarterModelTable HPK5Models = ModelsOf(&StarterRatingRow::HPK5);
-
-constexpr std::array<StarterSize, 12> RDV7Sizes = {{
+constexpr auto RDV7SizeRows = std::to_array<StarterSize>({
     {u"RDV70018", u"IP42", u"380mm", u"185mm", u"180mm"},
     {u"RDV70034", u"IP42", u"380mm", u"185mm", u"180mm"},
     {u"RDV70041", u"IP42", u"380mm", u"185mm", u"180mm"},
@@ -141,9 +129,10 @@ constexpr std::array<StarterSize, 12> RDV7Sizes = {{
     {u"RDV70202", u"IP42", u"425mm", u"270mm", u"275mm"},
     {u"RDV70238", u"IP42", u"425mm", u"270mm", u"275mm"},
     {u"RDV70253", u"IP42", u"425mm", u"390mm", u"275mm"},
-}};
+});
+constexpr std::span<const StarterSize> RDV7Sizes = RDV7SizeRows;
 
-constexpr std::array<StarterSize, 11> QTReSizes = {{
+constexpr auto QTReSizeRows = std::to_array<StarterSize>({
     {u"QTRe007", u"IP20", u"203mm", u"98mm", u"165mm"},
     {u"QTRe015", u"IP20", u"203mm", u"98mm", u"165mm"},
     {u"QTRe018", u"IP20", u"203mm", u"98mm", u"165mm"},
@@ -155,9 +144,10 @@ constexpr std::array<StarterSize, 11> QTReSizes = {{
     {u"QTRe075", u"IP20", u"240mm", u"202mm", u"214mm"},
     {u"QTRe090", u"IP20", u"240mm", u"202mm", u"214mm"},
     {u"QTRe110", u"IP20", u"240mm", u"202mm", u"214mm"},
-}};
+});
+constexpr std::span<const StarterSize> QTReSizes = QTReSizeRows;
 
-constexpr std::array<StarterSize, 16> HPK5Sizes = {{
+constexpr auto HPK5SizeRows = std::to_array<StarterSize>({
     {u"HPK5-0023B", u"IP20", u"295mm", u"156mm", u"192mm"},
     {u"HPK5-0043B", u"IP20", u"295mm", u"156mm", u"192mm"},
     {u"HPK5-0050B", u"IP20", u"295mm", u"156mm", u"192mm"},
@@ -174,13 +164,21 @@ constexpr std::array<StarterSize, 16> HPK5Sizes = {{
     {u"HPK5-0350B", u"IP00", u"620mm", u"430mm", u"296mm"},
     {u"HPK5-0425B", u"IP00", u"620mm", u"430mm", u"296mm"},
     {u"HPK5-0500B", u"IP00", u"620mm", u"430mm", u"296mm"},
+});
+constexpr std::span<const StarterSize> HPK5Sizes = HPK5SizeRows;
+
+constexpr std::array<StarterFamilyRecord, 3> StarterFamilies = {{
+    {StarterFamily::RDV7, u"RDV7", &StarterRatingRow::RDV7Models, RDV7Sizes, u"Three Phase Control", false},
+    {StarterFamily::QTRe, u"QTRe", &StarterRatingRow::QTReModels, QTReSizes, u"Two Phase Control", true},
+    {StarterFamily::HPK5, u"HPK5", &StarterRatingRow::HPK5Models, HPK5Sizes, u"Three Phase Control", true},
 }};
 
-const std::array<StarterFamilyRecord, 3> StarterFamilies = {{
-    {StarterFamily::RDV7, u"RDV7", &RDV7Models, RDV7Sizes, u"Three Phase Control", false},
-    {StarterFamily::QTRe, u"QTRe", &QTReModels, QTReSizes, u"Two Phase Control", true},
-    {StarterFamily::HPK5, u"HPK5", &HPK5Models, HPK5Sizes, u"Three Phase Control", true},
-}};
+// FindStarterSize reaches a family's record by its position.
+static_assert([] {
+    for (std::size_t f = 0; f < StarterFamilies.size(); ++f)
+        if (static_cast<std::size_t>(StarterFamilies[f].Family) != f) return false;
+    return true;
+}());
 
 std::optional<StarterSize> FindStarterSize(StarterFamily family, std::u16string_view model) {
     const int index = static_cast<int>(family);
@@ -191,13 +189,13 @@ std::optional<StarterSize> FindStarterSize(StarterFamily family, std::u16string_
 }
 
 StarterSelection SelectStarters(int application, int rating) {
-    CheckIndex(u"Soft starter selection: application index", application, ApplicationCount);
-    CheckIndex(u"Soft starter selection: rating index", rating, StarterRatingRows);
+    CheckIndex(u"Soft starter selection: application index", application, static_cast<int>(ApplicationDuty.size()));
+    CheckIndex(u"Soft starter selection: rating index", rating, static_cast<int>(StarterRatings.size()));
     const int duty = ApplicationDuty[application].DutyColumn;
     StarterSelection result{};
     for (std::size_t f = 0; f < StarterFamilies.size(); ++f) {
         const StarterFamilyRecord& family = StarterFamilies[f];
-        const std::u16string_view model = (*family.Models)[rating * DutyColumnCount + duty];
+        const std::u16string_view model = (StarterRatings[rating].*family.Models)[duty];
         result[f] = FindStarterSize(family.Family, model).value_or(StarterSize{model, {}, {}, {}, {}});
     }
     return result;

@@ -31,43 +31,38 @@ struct ApplicationRecord {
     std::int32_t Third;
 };
 
-inline constexpr int ApplicationCount = 39;
-inline constexpr int StarterRatingRows = 20;  // the last row has no list item
-inline constexpr int DutyColumnCount = 4;
+inline constexpr int kDutyColumns = 4;
 
-extern const std::array<ApplicationRecord, ApplicationCount> ApplicationDuty;
+// In the order of the application list; as many records as the data has.
+extern const std::span<const ApplicationRecord> ApplicationDuty;
 
 // One rating row: the rating list's caption for it (empty for the last row,
-// which has no list item) and each family's model codes for duty columns 0
-// to 3. Empty means the family has no model there.
+// which has no list item) and this rating's row of each family's model
+// table, for duty columns 0 to 3. RDV7Models is the RDV7 codes down all the
+// rows, and so on; nothing else stores them. Empty means the family has no
+// model there.
 struct StarterRatingRow {
-    using Models = std::array<std::u16string_view, DutyColumnCount>;
+    using Models = std::array<std::u16string_view, kDutyColumns>;
     std::u16string_view Caption;
-    Models RDV7;
-    Models QTRe;
-    Models HPK5;
+    Models RDV7Models;
+    Models QTReModels;
+    Models HPK5Models;
 };
-extern const std::array<StarterRatingRow, StarterRatingRows> StarterRatings;
-
-// Each family's model codes from the rating rows, stored row after row:
-// rating r, duty d at r * 4 + d.
-using StarterModelTable = std::array<std::u16string_view, StarterRatingRows * DutyColumnCount>;
-extern const StarterModelTable RDV7Models;
-extern const StarterModelTable QTReModels;
-extern const StarterModelTable HPK5Models;
+// In the order of the rating list; as many rows as the data has.
+extern const std::span<const StarterRatingRow> StarterRatings;
 
 // Size rows; no model code occurs twice and none is empty. Some codes of the
 // model tables have no row.
-extern const std::array<StarterSize, 12> RDV7Sizes;
-extern const std::array<StarterSize, 11> QTReSizes;
-extern const std::array<StarterSize, 16> HPK5Sizes;
+extern const std::span<const StarterSize> RDV7Sizes;
+extern const std::span<const StarterSize> QTReSizes;
+extern const std::span<const StarterSize> HPK5Sizes;
 
 // One family as its panel shows it: its name, its model codes and size rows,
 // and what every one of its models has.
 struct StarterFamilyRecord {
-    StarterFamily Family;
+    StarterFamily Family;  // its own position in StarterFamilies
     std::u16string_view Name;
-    const StarterModelTable* Models;
+    StarterRatingRow::Models StarterRatingRow::*Models;  // its model table: that member of each rating row
     std::span<const StarterSize> Sizes;
     std::u16string_view Control;  // "Three Phase Control"
     bool InternalBypass;
@@ -82,7 +77,7 @@ inline constexpr std::array<std::u16string_view, 5> StarterSpeedCaptions = {u"2 
 // Results of SelectStarters, in StarterFamily order.
 using StarterSelection = std::array<StarterSize, 3>;
 
-// application 0..38, rating 0..19; throws ERangeError outside.
+// application within ApplicationDuty, rating within StarterRatings; throws ERangeError outside.
 // A model without a size row comes back with the four size texts empty.
 StarterSelection SelectStarters(int application, int rating);
 

@@ -6,6 +6,7 @@
 
 #include "core/digitrun.h"
 #include "core/numbertext.h"
+#include "core/numbertext_internal.h"
 #include "core/scale.h"
 
 namespace kx {

@@ -1,13 +1,9 @@
 #pragma once
 // 64 x 64 -> 128-bit multiply and 128 / 64-bit divide, the two whole-number
 // steps that extended arithmetic is built on. The compiler's 128-bit integer
-// or intrinsics where there are any; plain 64-bit code everywhere else.
+// and the x86-64 divide where there are; plain 64-bit code everywhere else.
 #include <bit>
 #include <cstdint>
-
-#if defined(_MSC_VER) && !defined(__clang__)
-#include <intrin.h>
-#endif
 
 namespace kx::wide {
 
@@ -59,15 +55,18 @@ constexpr std::uint64_t Divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t
 
 }  // namespace portable
 
-// Clang for the Microsoft toolchain (clang-cl) has __int128 too, but its
-// divide calls __udivti3, which the Microsoft runtime does not supply: with
-// _MSC_VER the divide is the intrinsic or the portable one.
-#if defined(__SIZEOF_INT128__) && !defined(_MSC_VER)
+#if defined(__SIZEOF_INT128__)
 
 inline U128 Multiply(std::uint64_t a, std::uint64_t b) noexcept {
     const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
     return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
 }
+
+#else
+
+inline U128 Multiply(std::uint64_t a, std::uint64_t b) noexcept { return portable::Multiply(a, b); }
+
+#endif
 
 inline std::uint64_t Divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t& remainder) noexcept {
 #if defined(__x86_64__)
@@ -78,54 +77,17 @@ inline std::uint64_t Divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d,
     __asm__("divq %[d]" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), [d] "r"(d) : "cc");
     remainder = r;
     return q;
-#else
+#elif defined(__SIZEOF_INT128__) && !defined(_MSC_VER)
+    // Not with the Microsoft toolchain: clang-cl has __int128, but its divide
+    // calls __udivti3, which the Microsoft runtime does not supply.
     const unsigned __int128 n = static_cast<unsigned __int128>(hi) << 64 | lo;
     const auto q = static_cast<std::uint64_t>(n / d);
     remainder = lo - q * d;  // modulo 2^64
     return q;
-#endif
-}
-
-#elif defined(__SIZEOF_INT128__)  // clang-cl
-
-inline U128 Multiply(std::uint64_t a, std::uint64_t b) noexcept {
-    const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
-    return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
-}
-
-inline std::uint64_t Divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t& remainder) noexcept {
-    return portable::Divide(hi, lo, d, remainder);
-}
-
-#elif defined(_MSC_VER) && defined(_M_X64)
-
-inline U128 Multiply(std::uint64_t a, std::uint64_t b) noexcept {
-    U128 r;
-    r.lo = _umul128(a, b, &r.hi);
-    return r;
-}
-
-inline std::uint64_t Divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t& remainder) noexcept {
-    return _udiv128(hi, lo, d, &remainder);
-}
-
-#elif defined(_MSC_VER) && defined(_M_ARM64)
-
-inline U128 Multiply(std::uint64_t a, std::uint64_t b) noexcept { return {__umulh(a, b), a * b}; }
-
-inline std::uint64_t Divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t& remainder) noexcept {
-    return portable::Divide(hi, lo, d, remainder);
-}
-
 #else
-
-inline U128 Multiply(std::uint64_t a, std::uint64_t b) noexcept { return portable::Multiply(a, b); }
-
-inline std::uint64_t Divide(std::uint64_t hi, std::uint64_t lo, std::uint64_t d, std::uint64_t& remainder) noexcept {
     return portable::Divide(hi, lo, d, remainder);
-}
-
 #endif
+}
 
 // What DivideByReciprocal needs for a divisor d >= 2^63:
 // floor((2^128 - 1) / d) - 2^64.

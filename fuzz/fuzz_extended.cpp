@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "core/numbertext.h"
+#include "core/numbertext_internal.h"
 #include "tests/support/x87_reference.h"
 
 namespace {

@@ -7,13 +7,11 @@
 #include <set>
 #include <string>
 
+#include "tests/support/golden.h"
 #include "tests/support/text.h"
 
 namespace {
 
-using kx::Capacitor1Table;
-using kx::Capacitor2Table;
-using kx::Capacitor3Table;
 using kx::LookupCapacitors;
 
 struct LookupCase {
@@ -75,19 +73,24 @@ TEST(CapacitorTables, HoldOnlyTheTwoCodeSeries) {
     const std::set<std::string> known = {"KRA9-2.0", "KRA9-2.5", "KRA9-4",  "KRA9-5",    "KRA9-6.2",
                                          "KRA9-8",   "KRE9-8",   "KRE9-10", "KRE9-12.5", "KRE9-15",
                                          "KRE9-20",  "KRE9-25",  "KRE9-30"};
-    for (const auto* table : {&Capacitor1Table, &Capacitor2Table, &Capacitor3Table})
-        for (std::size_t i = 0; i < table->size(); ++i) {
-            const std::string code = Ascii((*table)[i]);
-            if (code.empty()) continue;
-            EXPECT_TRUE(known.count(code)) << "entry " << i << ": " << code;
-            // The small series fills the first four rows of the first table and stands nowhere else.
-            EXPECT_EQ(code.starts_with("KRA9-"), table == &Capacitor1Table && i < 4 * 5) << "entry " << i;
-        }
+    using Slot = kx::CapacitorRatingRow::Codes kx::CapacitorRatingRow::*;
+    const Slot slots[] = {&kx::CapacitorRatingRow::Capacitor1Table, &kx::CapacitorRatingRow::Capacitor2Table,
+                          &kx::CapacitorRatingRow::Capacitor3Table};
+    for (std::size_t slot = 0; slot < std::size(slots); ++slot)
+        for (std::size_t r = 0; r < kx::CapacitorRatings.size(); ++r)
+            for (std::size_t c = 0; c < kx::kCapacitorColumns; ++c) {
+                SCOPED_TRACE(testing::Message() << "slot " << slot + 1 << ", row " << r << ", column " << c);
+                const std::string code = Ascii((kx::CapacitorRatings[r].*slots[slot])[c]);
+                if (code.empty()) continue;
+                EXPECT_TRUE(known.count(code)) << code;
+                // The small series fills the first four rows of the first slot and stands nowhere else.
+                EXPECT_EQ(code.starts_with("KRA9-"), slot == 0 && r < 4);
+            }
 }
 
 TEST(CapacitorTables, SecondAndThirdSlotsFillOnlyForTheLargestMotors) {
-    for (int rating = 0; rating < kx::CapacitorRatingCount; ++rating)
-        for (int pole = 0; pole < kx::CapacitorColumnCount; ++pole) {
+    for (int rating = 0; rating < static_cast<int>(kx::CapacitorRatings.size()); ++rating)
+        for (int pole = 0; pole < kx::kCapacitorColumns; ++pole) {
             SCOPED_TRACE(testing::Message() << "rating " << rating << ", pole " << pole);
             const kx::CapacitorChoice choice = LookupCapacitors(rating, pole);
             EXPECT_FALSE(choice.Capacitor1.empty());
@@ -101,24 +104,17 @@ TEST(CapacitorTables, SecondAndThirdSlotsFillOnlyForTheLargestMotors) {
 // this. The first capacitor at 2 and 8 poles and the second at 2 poles tell
 // every row apart.
 TEST(CapacitorTables, EachRatingCaptionStandsInItsRow) {
-    const struct {
-        const char *caption, *firstAtTwoPoles, *firstAtEightPoles, *secondAtTwoPoles;
-    } expected[] = {
-        {"5.5KW", "KRA9-2.0", "KRA9-4", ""},        {"7.5KW", "KRA9-2.5", "KRA9-5", ""},
-        {"11KW", "KRA9-5", "KRA9-6.2", ""},         {"15KW", "KRA9-5", "KRA9-8", ""},
-        {"22KW", "KRE9-8", "KRE9-10", ""},          {"30KW", "KRE9-8", "KRE9-12.5", ""},
-        {"37KW", "KRE9-12.5", "KRE9-15", ""},       {"45KW", "KRE9-15", "KRE9-15", ""},
-        {"55KW", "KRE9-15", "KRE9-20", ""},         {"75KW", "KRE9-20", "KRE9-25", ""},
-        {"90KW", "KRE9-25", "KRE9-30", ""},         {"110KW", "KRE9-20", "KRE9-20", "KRE9-10"},
-        {"132KW", "KRE9-20", "KRE9-20", "KRE9-12.5"}, {"160KW", "KRE9-20", "KRE9-20", "KRE9-20"},
-    };
-    ASSERT_EQ(std::size(expected), kx::CapacitorRatings.size());
-    for (int r = 0; r < kx::CapacitorRatingCount; ++r) {
+    const golden::GoldenFile data = golden::Load("capacitors.txt");
+    const std::vector<golden::Row>& first = golden::Rows(data, "Capacitor1Table", 7);
+    const std::vector<golden::Row>& second = golden::Rows(data, "Capacitor2Table", 7);
+    ASSERT_EQ(first.size(), kx::CapacitorRatings.size());
+    for (std::size_t r = 0; r < first.size(); ++r) {
         SCOPED_TRACE(testing::Message() << "row " << r);
-        EXPECT_EQ(Ascii(kx::CapacitorRatings[r].Caption), expected[r].caption);
-        EXPECT_EQ(Ascii(LookupCapacitors(r, 0).Capacitor1), expected[r].firstAtTwoPoles);
-        EXPECT_EQ(Ascii(LookupCapacitors(r, 3).Capacitor1), expected[r].firstAtEightPoles);
-        EXPECT_EQ(Ascii(LookupCapacitors(r, 0).Capacitor2), expected[r].secondAtTwoPoles);
+        const int rating = static_cast<int>(r);
+        EXPECT_TRUE(golden::Holds(kx::CapacitorRatings[r].Caption, first[r][1], "caption"));
+        EXPECT_TRUE(golden::Holds(LookupCapacitors(rating, 0).Capacitor1, first[r][2], "first at 2 poles"));
+        EXPECT_TRUE(golden::Holds(LookupCapacitors(rating, 3).Capacitor1, first[r][5], "first at 8 poles"));
+        EXPECT_TRUE(golden::Holds(LookupCapacitors(rating, 0).Capacitor2, second[r][2], "second at 2 poles"));
     }
 }
 

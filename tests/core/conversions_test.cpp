@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/numbertext_internal.h"
 #include "tests/support/text.h"
 
 namespace kx {

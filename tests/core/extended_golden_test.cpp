@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "core/numbertext.h"
+#include "core/numbertext_internal.h"
 #include "tests/core/extended_operands.h"
 
 namespace kx::operands {

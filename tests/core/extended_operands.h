@@ -36,14 +36,14 @@ public:
         }
     }
     std::uint64_t operator()() {
-        const std::uint64_t result = Rotl(s_[1] * 5, 7) * 9;
+        const std::uint64_t result = std::rotl(s_[1] * 5, 7) * 9;
         const std::uint64_t t = s_[1] << 17;
         s_[2] ^= s_[0];
         s_[3] ^= s_[1];
         s_[1] ^= s_[2];
         s_[0] ^= s_[3];
         s_[2] ^= t;
-        s_[3] = Rotl(s_[3], 45);
+        s_[3] = std::rotl(s_[3], 45);
         return result;
     }
     // lo to hi, both included.
@@ -51,7 +51,6 @@ public:
     bool Coin() { return (*this)() & 1; }
 
 private:
-    static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
     std::uint64_t s_[4];
 };
 

@@ -10,19 +10,15 @@
 #include <string>
 
 #include "core/numbertext.h"
+#include "core/numbertext_internal.h"
 #include "tests/core/extended_operands.h"
+#include "tests/support/text.h"
 
 namespace kx::operands {
 namespace {
 
 using x87ref::Same;
 using x87ref::SameDouble;
-
-std::string Show(Extended x) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%04x:%016llx", x.SignExponent(), static_cast<unsigned long long>(x.Significand()));
-    return buf;
-}
 
 std::string ShowDouble(double d) {
     char buf[24];
@@ -48,7 +44,7 @@ TEST(ExtendedAgainstX87, Multiply) {
     for (int i = 0; i < kPairs; ++i) {
         const Operands o = MultiplyOperands(r, i);
         const Extended got = o.a * o.b, want = x87ref::Multiply(o.a, o.b);
-        if (!Same(got, want)) bad.Add(Show(o.a) + " * " + Show(o.b) + " = " + Show(got) + ", x87 " + Show(want));
+        if (!Same(got, want)) bad.Add(Hex(o.a) + " * " + Hex(o.b) + " = " + Hex(got) + ", x87 " + Hex(want));
     }
 }
 
@@ -58,7 +54,7 @@ TEST(ExtendedAgainstX87, Divide) {
     for (int i = 0; i < kPairs; ++i) {
         const Operands o = DivideOperands(r, i);
         const Extended got = o.a / o.b, want = x87ref::Divide(o.a, o.b);
-        if (!Same(got, want)) bad.Add(Show(o.a) + " / " + Show(o.b) + " = " + Show(got) + ", x87 " + Show(want));
+        if (!Same(got, want)) bad.Add(Hex(o.a) + " / " + Hex(o.b) + " = " + Hex(got) + ", x87 " + Hex(want));
     }
 }
 
@@ -70,7 +66,7 @@ TEST(ExtendedAgainstX87, DigitStep) {
         const auto digit = static_cast<unsigned>(o.n);
         const Extended got = AccumulateDigit(o.a, digit), want = x87ref::DigitStep(o.a, digit);
         if (!Same(got, want))
-            bad.Add(Show(o.a) + " * 10 + " + std::to_string(digit) + " = " + Show(got) + ", x87 " + Show(want));
+            bad.Add(Hex(o.a) + " * 10 + " + std::to_string(digit) + " = " + Hex(got) + ", x87 " + Hex(want));
     }
 }
 
@@ -81,7 +77,7 @@ TEST(ExtendedAgainstX87, ScaleByPowerOfTen) {
         const Operands o = ScaleOperands(r, i);
         const Extended got = ScaleByPowerOfTen(o.a, o.n), want = x87ref::Scale(o.a, o.n);
         if (!Same(got, want))
-            bad.Add(Show(o.a) + " * 10^" + std::to_string(o.n) + " = " + Show(got) + ", x87 " + Show(want));
+            bad.Add(Hex(o.a) + " * 10^" + std::to_string(o.n) + " = " + Hex(got) + ", x87 " + Hex(want));
     }
 }
 
@@ -91,10 +87,10 @@ TEST(ExtendedAgainstX87, RoundToDouble) {
     for (int i = 0; i < kPairs; ++i) {
         const Extended x = RoundToDoubleOperands(r, i).a;
         const double got = x.ToDouble(), want = x87ref::ToDouble(x);
-        if (!SameDouble(got, want)) bad.Add(Show(x) + " -> " + ShowDouble(got) + ", x87 " + ShowDouble(want));
+        if (!SameDouble(got, want)) bad.Add(Hex(x) + " -> " + ShowDouble(got) + ", x87 " + ShowDouble(want));
         // And back: every double is an extended value.
         const Extended back = Extended(want), backWant = x87ref::FromDouble(want);
-        if (!Same(back, backWant)) bad.Add(ShowDouble(want) + " -> " + Show(back) + ", x87 " + Show(backWant));
+        if (!Same(back, backWant)) bad.Add(ShowDouble(want) + " -> " + Hex(back) + ", x87 " + Hex(backWant));
     }
 }
 
@@ -104,7 +100,7 @@ TEST(ExtendedAgainstX87, RoundToInteger) {
     for (int i = 0; i < kPairs; ++i) {
         const Extended y = RoundToIntegerOperands(r, i).a;
         const std::uint64_t got = RoundToInteger(y), want = x87ref::RoundToInteger(y);
-        if (got != want) bad.Add(Show(y) + " -> " + std::to_string(got) + ", x87 " + std::to_string(want));
+        if (got != want) bad.Add(Hex(y) + " -> " + std::to_string(got) + ", x87 " + std::to_string(want));
     }
 }
 
@@ -117,7 +113,7 @@ TEST(ExtendedAgainstX87, Compare) {
         const Extended a = o.a, b = o.b;
         const bool same = (a < b) == (la < lb) && (a <= b) == (la <= lb) && (a == b) == (la == lb) &&
                           (a > b) == (la > lb) && (a >= b) == (la >= lb) && (a != b) == (la != lb);
-        if (!same) bad.Add(Show(a) + " against " + Show(b));
+        if (!same) bad.Add(Hex(a) + " against " + Hex(b));
     }
 }
 

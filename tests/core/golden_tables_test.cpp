@@ -21,105 +21,13 @@
 #include "core/conversions.h"
 #include "core/numbertext.h"
 #include "core/softstarters.h"
+#include "tests/support/golden.h"
 #include "tests/support/test_data.h"
 #include "tests/support/text.h"
 
 namespace {
 
-// The golden format: "[Name]" opens a table; each further line is one row,
-// cells separated by " | ", the first cell the row's key (its index, or a
-// name); "-" is the empty text; blank lines and lines starting with '#' are
-// comments. Texts are ASCII.
-using Row = std::vector<std::string>;
-using GoldenFile = std::map<std::string, std::vector<Row>, std::less<>>;
-
-[[noreturn]] void Malformed(std::string_view file, int line, std::string_view text, std::string_view why) {
-    throw std::runtime_error(std::string(file) + ":" + std::to_string(line) + ": " + std::string(why) + ": \"" +
-                             std::string(text) + "\"");
-}
-
-GoldenFile Load(std::string_view file) {
-    const std::string_view data = TestData(file);
-    if (data.empty()) throw std::runtime_error(std::string(file) + " is not among the compiled-in test data");
-    GoldenFile tables;
-    std::vector<Row>* table = nullptr;
-    int number = 0;
-    for (std::size_t at = 0; at < data.size();) {
-        std::size_t end = data.find('\n', at);
-        if (end == std::string_view::npos) end = data.size();
-        std::string_view line = data.substr(at, end - at);
-        at = end + 1;
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // a checkout with CRLF endings
-        if (line.empty() || line.front() == '#') continue;
-        for (char c : line) {
-            if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E)
-                Malformed(file, number, line, "a character outside printable ASCII");
-        }
-        if (line.front() == '[') {
-            if (line.size() < 3 || line.back() != ']') Malformed(file, number, line, "a table name is [Name]");
-            const auto [it, added] = tables.try_emplace(std::string(line.substr(1, line.size() - 2)));
-            if (!added) Malformed(file, number, line, "a second table of that name");
-            table = &it->second;
-            continue;
-        }
-        if (table == nullptr) Malformed(file, number, line, "a row before any [Name]");
-        Row row;
-        for (std::size_t from = 0;;) {
-            const std::size_t bar = line.find(" | ", from);
-            row.emplace_back(line.substr(from, bar == std::string_view::npos ? bar : bar - from));
-            if (bar == std::string_view::npos) break;
-            from = bar + 3;
-        }
-        for (const std::string& cell : row) {
-            if (cell.empty() || cell.front() == ' ' || cell.back() == ' ' || cell.find('|') != std::string::npos)
-                Malformed(file, number, line, "cells are separated by \" | \" and none is blank");
-        }
-        table->push_back(std::move(row));
-    }
-    return tables;
-}
-
-// The rows of one table, each with `cells` cells, the first being the row's
-// index 0, 1, 2... in order.
-const std::vector<Row>& Rows(const GoldenFile& file, std::string_view name, std::size_t cells) {
-    const auto it = file.find(name);
-    if (it == file.end()) throw std::runtime_error("no table [" + std::string(name) + "] in the golden data");
-    for (std::size_t r = 0; r < it->second.size(); ++r) {
-        const Row& row = it->second[r];
-        if (row.size() != cells)
-            throw std::runtime_error(std::string(name) + " row " + row[0] + ": " + std::to_string(row.size()) +
-                                     " cells where " + std::to_string(cells) + " belong");
-        if (row[0] != std::to_string(r))
-            throw std::runtime_error(std::string(name) + ": row " + row[0] + " stands where row " +
-                                     std::to_string(r) + " belongs");
-    }
-    return it->second;
-}
-
-std::u16string Text(const std::string& cell) {
-    if (cell == "-") return {};
-    return {cell.begin(), cell.end()};
-}
-
-int Integer(const std::string& cell) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-    if (ec != std::errc{} || end != cell.data() + cell.size())
-        throw std::runtime_error("\"" + cell + "\" is not an integer");
-    return value;
-}
-
-// Same code units as the golden cell; the failure names the cell.
-testing::AssertionResult Holds(std::u16string_view got, const std::string& want, const std::string& where) {
-    if (got == Text(want)) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << where << " holds \"" << Narrow(got) << "\", the golden data \""
-                                       << (want == "-" ? "" : want) << "\"";
-}
-
-std::string Cell(std::string_view table, std::size_t row, std::string_view column) {
-    return std::string(table) + " row " + std::to_string(row) + " " + std::string(column);
-}
+using namespace golden;
 
 TEST(GoldenTables, UnitTablesCellByCell) {
     const GoldenFile golden = Load("units.txt");
@@ -162,25 +70,22 @@ TEST(GoldenTables, CapacitorTablesCellByCell) {
             Holds(kx::CapacitorPoleCaptions[i], poles[i][1], "CapacitorPoleCaptions item " + std::to_string(i)));
     }
 
-    // Each slot is read three ways: the rating rows, the flat table at
-    // r * 5 + c, and the lookup.
+    // Each slot is read two ways: the rating rows and the lookup.
     struct Slot {
         const char* name;
         kx::CapacitorRatingRow::Codes kx::CapacitorRatingRow::*codes;
-        const kx::CapacitorTable& flat;
         std::u16string_view kx::CapacitorChoice::*choice;
     };
     const Slot slots[] = {
-        {"Capacitor1Table", &kx::CapacitorRatingRow::Capacitor1, kx::Capacitor1Table, &kx::CapacitorChoice::Capacitor1},
-        {"Capacitor2Table", &kx::CapacitorRatingRow::Capacitor2, kx::Capacitor2Table, &kx::CapacitorChoice::Capacitor2},
-        {"Capacitor3Table", &kx::CapacitorRatingRow::Capacitor3, kx::Capacitor3Table, &kx::CapacitorChoice::Capacitor3},
+        {"Capacitor1Table", &kx::CapacitorRatingRow::Capacitor1Table, &kx::CapacitorChoice::Capacitor1},
+        {"Capacitor2Table", &kx::CapacitorRatingRow::Capacitor2Table, &kx::CapacitorChoice::Capacitor2},
+        {"Capacitor3Table", &kx::CapacitorRatingRow::Capacitor3Table, &kx::CapacitorChoice::Capacitor3},
     };
-    constexpr std::size_t columns = kx::CapacitorColumnCount;
+    constexpr std::size_t columns = kx::kCapacitorColumns;
     ASSERT_EQ(columns, 5u);
     for (const Slot& s : slots) {
         const std::vector<Row>& rows = Rows(golden, s.name, 2 + columns);
         ASSERT_EQ(kx::CapacitorRatings.size(), rows.size()) << s.name << " row count (CapacitorRatings)";
-        ASSERT_EQ(s.flat.size(), rows.size() * columns) << s.name << " entry count";
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const kx::CapacitorRatingRow& rating = kx::CapacitorRatings[r];
             EXPECT_TRUE(Holds(rating.Caption, rows[r][1], Cell("CapacitorRatings", r, "caption")));
@@ -188,8 +93,6 @@ TEST(GoldenTables, CapacitorTablesCellByCell) {
                 const std::string& want = rows[r][2 + c];
                 const std::string col = "col " + std::to_string(c);
                 EXPECT_TRUE(Holds((rating.*s.codes)[c], want, Cell(s.name, r, col) + " (CapacitorRatings)"));
-                EXPECT_TRUE(Holds(s.flat[r * columns + c], want,
-                                  Cell(s.name, r, col) + " (flat entry " + std::to_string(r * columns + c) + ")"));
                 const kx::CapacitorChoice choice = kx::LookupCapacitors(static_cast<int>(r), static_cast<int>(c));
                 EXPECT_TRUE(Holds(choice.*s.choice, want, Cell(s.name, r, col) + " (LookupCapacitors)"));
             }
@@ -214,25 +117,23 @@ TEST(GoldenTables, StarterModelTablesCellByCell) {
     const GoldenFile golden = Load("softstarters.txt");
     const std::vector<Row>& applications = Rows(golden, "ApplicationDuty", 5);
 
-    // Each family is read three ways: the rating rows, the flat table at
-    // r * 4 + d, and the selection for every application of duty column d.
+    // Each family is read two ways: the rating rows, and the selection for
+    // every application of duty column d.
     struct Family {
         const char* name;
         kx::StarterRatingRow::Models kx::StarterRatingRow::*models;
-        const kx::StarterModelTable& flat;
         std::size_t result;  // position in SelectStarters' answer
     };
     const Family families[] = {
-        {"RDV7Models", &kx::StarterRatingRow::RDV7, kx::RDV7Models, 0},
-        {"QTReModels", &kx::StarterRatingRow::QTRe, kx::QTReModels, 1},
-        {"HPK5Models", &kx::StarterRatingRow::HPK5, kx::HPK5Models, 2},
+        {"RDV7Models", &kx::StarterRatingRow::RDV7Models, 0},
+        {"QTReModels", &kx::StarterRatingRow::QTReModels, 1},
+        {"HPK5Models", &kx::StarterRatingRow::HPK5Models, 2},
     };
-    constexpr std::size_t duties = kx::DutyColumnCount;
+    constexpr std::size_t duties = kx::kDutyColumns;
     ASSERT_EQ(duties, 4u);
     for (const Family& f : families) {
         const std::vector<Row>& rows = Rows(golden, f.name, 2 + duties);
         ASSERT_EQ(kx::StarterRatings.size(), rows.size()) << f.name << " row count (StarterRatings)";
-        ASSERT_EQ(f.flat.size(), rows.size() * duties) << f.name << " entry count";
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const kx::StarterRatingRow& rating = kx::StarterRatings[r];
             EXPECT_TRUE(Holds(rating.Caption, rows[r][1], Cell("StarterRatings", r, "caption")));
@@ -240,8 +141,6 @@ TEST(GoldenTables, StarterModelTablesCellByCell) {
                 const std::string& want = rows[r][2 + d];
                 const std::string col = "duty " + std::to_string(d);
                 EXPECT_TRUE(Holds((rating.*f.models)[d], want, Cell(f.name, r, col) + " (StarterRatings)"));
-                EXPECT_TRUE(Holds(f.flat[r * duties + d], want,
-                                  Cell(f.name, r, col) + " (flat entry " + std::to_string(r * duties + d) + ")"));
             }
             for (std::size_t a = 0; a < applications.size(); ++a) {
                 const int d = Integer(applications[a][2]);
@@ -283,7 +182,8 @@ TEST(GoldenTables, StarterFamiliesAndSpeedCaptions) {
     const GoldenFile golden = Load("softstarters.txt");
     const std::vector<Row>& rows = Rows(golden, "StarterFamilies", 4);
     ASSERT_EQ(kx::StarterFamilies.size(), rows.size()) << "StarterFamilies record count";
-    const kx::StarterModelTable* models[] = {&kx::RDV7Models, &kx::QTReModels, &kx::HPK5Models};
+    const kx::StarterRatingRow::Models kx::StarterRatingRow::*models[] = {
+        &kx::StarterRatingRow::RDV7Models, &kx::StarterRatingRow::QTReModels, &kx::StarterRatingRow::HPK5Models};
     const kx::StarterSize* sizes[] = {kx::RDV7Sizes.data(), kx::QTReSizes.data(), kx::HPK5Sizes.data()};
     for (std::size_t f = 0; f < rows.size(); ++f) {
         const kx::StarterFamilyRecord& family = kx::StarterFamilies[f];

@@ -6,6 +6,7 @@
 // arithmetic, by tools/exact_parse.py (python3 tools/exact_parse.py TEXT
 // [SEPARATOR]); on x86 each row is also held against the x87 reference.
 #include "core/numbertext.h"
+#include "core/numbertext_internal.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +23,6 @@ namespace kx {
 namespace {
 
 std::u16string Zeros(std::size_t n) { return std::u16string(n, u'0'); }
-
-bool SameBits(Extended a, Extended b) {
-    return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
-}
 
 std::u16string Message(std::u16string_view text) {
     return u"'" + std::u16string(text) + u"' is not a valid floating point value";

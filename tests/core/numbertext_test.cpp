@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/conversions.h"
+#include "core/numbertext_internal.h"
 #include "tests/support/test_data.h"
 
 #if defined(__linux__) && defined(__GLIBC__)
@@ -34,9 +35,21 @@ namespace {
 
 std::u16string Widen(std::string_view s) { return std::u16string(s.begin(), s.end()); }
 
-bool SameBits(Extended a, Extended b) {
-    return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
-}
+// The extended values nearest some decimals, each derived once: the
+// decimal as a power of two times a significand in [1, 2), the biased
+// exponent, and the significand's 64 bits with the first bits after them.
+// 10^500 = 1.95078 * 2^1660, 0x3fff + 1660 = 0x467b; 1.95078 * 2^63 = 0xf9b2ff649b8695d7.71a.. rounds down
+constexpr Extended kTenToThe500 = Extended::FromBits(0x467b, 0xf9b2ff649b8695d7u);
+// 1e-4 = 1.6384 * 2^-14, 0x3fff - 14 = 0x3ff1; 1.6384 * 2^63 = 0xd1b71758e219652b.d3c.. rounds up
+constexpr Extended kOneTenThousandth = Extended::FromBits(0x3ff1, 0xd1b71758e219652cu);
+// 1.2345e-4 = 1.0113 * 2^-13, 0x3fff - 13 = 0x3ff2; 1.0113 * 2^63 = 0x81725b672ee3425a.17a.. rounds down
+constexpr Extended k1_2345e_4 = Extended::FromBits(0x3ff2, 0x81725b672ee3425au);
+// 1e-5 = 1.31072 * 2^-17, 0x3fff - 17 = 0x3fee; 1.31072 * 2^63 = 0xa7c5ac471b478423.0fc.. rounds down
+constexpr Extended kOneHundredThousandth = Extended::FromBits(0x3fee, 0xa7c5ac471b478423u);
+// 1.524 = 1.524 * 2^0, 0x3fff + 0 = 0x3fff; 1.524 * 2^63 = 0xc3126e978d4fdf3b.645.. rounds down
+constexpr Extended k1_524 = Extended::FromBits(0x3fff, 0xc3126e978d4fdf3bu);
+// 25.4 = 1.5875 * 2^4, 0x3fff + 4 = 0x4003; 1.5875 * 2^63 = 0xcb33333333333333.333.. rounds down
+constexpr Extended k25_4 = Extended::FromBits(0x4003, 0xcb33333333333333u);
 
 // ------------------------------------------------------------------ parsing
 
@@ -111,8 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"TwoSignsFail", u"--1", u'.', kFails},
         ParseCase{"MixedSignsFail", u"+-1", u'.', kFails},
         ParseCase{"ExponentLeadingZerosAreDigits", u"1e00000000001", u'.', 10.0},
-        // 10^500 = 1.95078 * 2^1660, 0x3fff + 1660 = 0x467b; 1.95078 * 2^63 = 0xf9b2ff649b8695d7.71a.. rounds down
-        ParseCase{"AnExponentOf500IsTakenWhole", u"1e0500", u'.', Extended::FromBits(0x467b, 0xf9b2ff649b8695d7u)},
+        ParseCase{"AnExponentOf500IsTakenWhole", u"1e0500", u'.', kTenToThe500},
         // 10^4932 = 1.68105 * 2^16383, 0x3fff + 16383 = 0x7ffe; 1.68105 * 2^63 = 0xd72cb2a95c7ef6cc.e81.. rounds up
         ParseCase{"TheLargestPowerOfTenParses", u"1e4932", u'.', Extended::FromBits(0x7ffe, 0xd72cb2a95c7ef6cdu)},
         ParseCase{"APowerBeyondTheExtendedRangeFails", u"1e4933", u'.', kFails},
@@ -164,12 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"AHalf", 0.5, u'.', u"0.5"},
         FormatCase{"OneThirdRoundsDown", Extended(1.0) / 3.0, u'.', u"0.333333333333333"},
         FormatCase{"TwoThirdsRoundUp", Extended(2.0) / 3.0, u'.', u"0.666666666666667"},
-        // 1e-4 = 1.6384 * 2^-14, 0x3fff - 14 = 0x3ff1; 1.6384 * 2^63 = 0xd1b71758e219652b.d3c.. rounds up
-        FormatCase{"TheSmallestPlainValue", Extended::FromBits(0x3ff1, 0xd1b71758e219652cu), u'.', u"0.0001"},
-        // 1.2345e-4 = 1.0113 * 2^-13, 0x3fff - 13 = 0x3ff2; 1.0113 * 2^63 = 0x81725b672ee3425a.17a.. rounds down
-        FormatCase{"PlainWithLeadingZeros", Extended::FromBits(0x3ff2, 0x81725b672ee3425au), u'.', u"0.00012345"},
-        // 1e-5 = 1.31072 * 2^-17, 0x3fff - 17 = 0x3fee; 1.31072 * 2^63 = 0xa7c5ac471b478423.0fc.. rounds down
-        FormatCase{"BelowOneTenThousandthIsScientific", Extended::FromBits(0x3fee, 0xa7c5ac471b478423u), u'.', u"1E-5"},
+        FormatCase{"TheSmallestPlainValue", kOneTenThousandth, u'.', u"0.0001"},
+        FormatCase{"PlainWithLeadingZeros", k1_2345e_4, u'.', u"0.00012345"},
+        FormatCase{"BelowOneTenThousandthIsScientific", kOneHundredThousandth, u'.', u"1E-5"},
         FormatCase{"FifteenDigitsStayPlain", 123456789012345.0, u'.', u"123456789012345"},
         FormatCase{"AnExactHalfAtTheFifteenthDigitGoesUp", 123456789012344.5, u'.', u"123456789012345"},
         FormatCase{"RoundingUpCanReachTenToTheFifteen", 999999999999999.5, u'.', u"1E15"},
@@ -177,8 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"SixteenDigitsAreRounded", 1234567890123456.0, u'.', u"1.23456789012346E15"},
         // 756 units below the nearest 1e-4 (...652c): 9.9999999999999999499..e-5, sixteen nines, rounds up
         FormatCase{"RoundingUpCanReachOneTenThousandth", Extended::FromBits(0x3ff1, 0xd1b71758e2196238u), u'.', u"0.0001"},
-        // 1.524 = 1.524 * 2^0, 0x3fff + 0 = 0x3fff; 1.524 * 2^63 = 0xc3126e978d4fdf3b.645.. rounds down
-        FormatCase{"ANegativeValueHasAMinus", -Extended::FromBits(0x3fff, 0xc3126e978d4fdf3bu), u'.', u"-1.524"},
+        FormatCase{"ANegativeValueHasAMinus", -k1_524, u'.', u"-1.524"},
         // 10^313 = 1.6976 * 2^1039, 0x3fff + 1039 = 0x440e; 1.6976 * 2^63 = 0xd94ad8b1c7380874.183.. rounds down
         FormatCase{"BeyondTheDoubleRange", Extended::FromBits(0x440e, 0xd94ad8b1c7380874u), u'.', u"1E313"},
         // 9.98e-206 = 1.00128 * 2^-681, 0x3fff - 681 = 0x3d56; 1.00128 * 2^63 = 0x802a1901f1940d97.d09.. rounds up
@@ -192,12 +200,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"Infinity", Extended::Infinity(), u'.', u"INF"},
         FormatCase{"NegativeInfinity", -Extended::Infinity(), u'.', u"-INF"},
         FormatCase{"NotANumber", Extended::QuietNaN(), u'.', u"NAN"},
-        // 25.4 = 1.5875 * 2^4, 0x3fff + 4 = 0x4003; 1.5875 * 2^63 = 0xcb33333333333333.333.. rounds down
-        FormatCase{"TheCommaSeparatorIsWritten", Extended::FromBits(0x4003, 0xcb33333333333333u), u',', u"25,4"},
+        FormatCase{"TheCommaSeparatorIsWritten", k25_4, u',', u"25,4"},
         // 1.5e-7 = 1.25829 * 2^-23, 0x3fff - 23 = 0x3fe8; 1.25829 * 2^63 = 0xa10fafa06c1bb20d.2de.. rounds down
         FormatCase{"TheCommaSeparatorInScientific", Extended::FromBits(0x3fe8, 0xa10fafa06c1bb20du), u',', u"1,5E-7"},
-        // 25.4 as above
-        FormatCase{"TheArabicSeparatorIsWritten", Extended::FromBits(0x4003, 0xcb33333333333333u), u'\u066B',
+        FormatCase{"TheArabicSeparatorIsWritten", k25_4, u'\u066B',
                    u"25\u066B4"}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
@@ -210,25 +216,22 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FormatCase{"AHalfWithAComma", 0.5, u',', u"0,5"},
         FormatCase{"ANegativeHalfWithAComma", -0.5, u',', u"-0,5"},
-        // 1e-4 = 1.6384 * 2^-14: 0x3ff1; 1.6384 * 2^63 = 0xd1b71758e219652b.d3c.. rounds up
-        FormatCase{"TheSmallestPlainValueWithAComma", Extended::FromBits(0x3ff1, 0xd1b71758e219652cu), u',', u"0,0001"},
-        // 1.2345e-4 = 1.0113 * 2^-13: 0x3ff2; 1.0113 * 2^63 = 0x81725b672ee3425a.17a.. rounds down
-        FormatCase{"LeadingZerosWithAComma", Extended::FromBits(0x3ff2, 0x81725b672ee3425au), u',', u"0,00012345"},
-        // 1.524 * 2^0: 0x3fff; 1.524 * 2^63 = 0xc3126e978d4fdf3b.645.. rounds down
-        FormatCase{"ANegativeFractionWithAComma", -Extended::FromBits(0x3fff, 0xc3126e978d4fdf3bu), u',', u"-1,524"},
+        FormatCase{"TheSmallestPlainValueWithAComma", kOneTenThousandth, u',', u"0,0001"},
+        FormatCase{"LeadingZerosWithAComma", k1_2345e_4, u',', u"0,00012345"},
+        FormatCase{"ANegativeFractionWithAComma", -k1_524, u',', u"-1,524"},
         FormatCase{"AWholeNumberHasNoComma", 1000.0, u',', u"1000"},
         FormatCase{"FifteenWholeDigitsHaveNoComma", 123456789012345.0, u',', u"123456789012345"},
         FormatCase{"ScientificWithAPositiveExponentAndAComma", 1234567890123456.0, u',', u"1,23456789012346E15"},
-        // 1e-5 = 1.31072 * 2^-17: 0x3fee; 1.31072 * 2^63 = 0xa7c5ac471b478423.0fc.. rounds down
-        FormatCase{"ScientificWithOneDigitHasNoComma", Extended::FromBits(0x3fee, 0xa7c5ac471b478423u), u',', u"1E-5"},
+        FormatCase{"ScientificWithOneDigitHasNoComma", kOneHundredThousandth, u',', u"1E-5"},
         FormatCase{"AHalfWithTheArabicSeparator", 0.5, u'\u066B', u"0\u066B5"}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
-// ------------------------------------------------ the examples in numbertext.h
+// ------------------------------------------------ the examples in the headers
 
-// The examples in numbertext.h's comments, read from the header itself and
-// run, so that a comment cannot go stale. An example line is a comment line
-// indented by three spaces or more in a function's comment; it holds
+// The examples in the comments of numbertext.h and numbertext_internal.h,
+// read from the headers themselves and run, so that a comment cannot go
+// stale. An example line is a comment line indented by three spaces or more
+// in a function's comment; it holds
 // examples `inputs -> result`, each maybe followed by a note in brackets,
 // and may begin with `With "," as separator:`. The inputs are quoted texts
 // separated by commas, or one written value.
@@ -356,7 +359,7 @@ std::string FunctionAfter(const std::vector<std::string_view>& lines, std::size_
     return {};
 }
 
-HeaderExamples ReadHeaderExamples(std::string_view header) {
+HeaderExamples ReadHeaderExamples(std::string_view name, std::string_view header, HeaderExamples found = {}) {
     std::vector<std::string_view> lines;
     while (!header.empty()) {
         const std::size_t end = std::min(header.find('\n'), header.size());
@@ -365,7 +368,6 @@ HeaderExamples ReadHeaderExamples(std::string_view header) {
         lines.push_back(line);
         header.remove_prefix(std::min(end + 1, header.size()));
     }
-    HeaderExamples found;
     for (std::size_t i = 0; i < lines.size();) {
         if (!Trim(lines[i]).starts_with("//")) {
             ++i;
@@ -377,7 +379,7 @@ HeaderExamples ReadHeaderExamples(std::string_view header) {
         for (; i < end; ++i) {
             std::string_view text = Trim(lines[i]).substr(2);
             const bool example = text.starts_with("   ") && !Trim(text).empty();
-            const std::string where = "numbertext.h:" + std::to_string(i + 1) + ": " + std::string(lines[i]);
+            const std::string where = std::string(name) + ":" + std::to_string(i + 1) + ": " + std::string(lines[i]);
             if (!example) {
                 // An arrow in a function's prose is an example that lost its indent.
                 if (!function.empty() && text.find("->") != std::string_view::npos)
@@ -444,16 +446,11 @@ std::vector<Extended> WrittenValues(std::string_view form) {
         std::string_view form;
         std::vector<Extended> values;
     } table[] = {
-        // 10^500 = 1.95078 * 2^1660, 0x3fff + 1660 = 0x467b; 1.95078 * 2^63 = 0xf9b2ff649b8695d7.71a.. rounds down
-        {"10^500", {Extended::FromBits(0x467b, 0xf9b2ff649b8695d7u)}},
-        // 1e-4 = 1.6384 * 2^-14, 0x3fff - 14 = 0x3ff1; 1.6384 * 2^63 = 0xd1b71758e219652b.d3c.. rounds up
-        {"0.0001", {Extended::FromBits(0x3ff1, 0xd1b71758e219652cu)}},
-        // 1e-5 = 1.31072 * 2^-17, 0x3fff - 17 = 0x3fee; 1.31072 * 2^63 = 0xa7c5ac471b478423.0fc.. rounds down
-        {"0.00001", {Extended::FromBits(0x3fee, 0xa7c5ac471b478423u)}},
-        // 1.524 = 1.524 * 2^0, 0x3fff + 0 = 0x3fff; 1.524 * 2^63 = 0xc3126e978d4fdf3b.645.. rounds down
-        {"1.524", {Extended::FromBits(0x3fff, 0xc3126e978d4fdf3bu)}},
-        // 25.4 = 1.5875 * 2^4, 0x3fff + 4 = 0x4003; 1.5875 * 2^63 = 0xcb33333333333333.333.. rounds down
-        {"the extended nearest 25.4", {Extended::FromBits(0x4003, 0xcb33333333333333u)}},
+        {"10^500", {kTenToThe500}},
+        {"0.0001", {kOneTenThousandth}},
+        {"0.00001", {kOneHundredThousandth}},
+        {"1.524", {k1_524}},
+        {"the extended nearest 25.4", {k25_4}},
         // exponent field 0, units of 2^-16445: the largest (2^63 - 1 units),
         // 2^-16387 (2^58 units) and the smallest (1 unit) subnormal
         {"below the smallest normal extended",
@@ -551,9 +548,12 @@ bool RunHeaderExample(const HeaderExample& e) {
 }
 
 TEST(NumberText, HeaderExamplesHold) {
-    const std::string_view header = TestData("numbertext.h");
-    ASSERT_FALSE(header.empty()) << "numbertext.h is not compiled in";
-    const HeaderExamples found = ReadHeaderExamples(header);
+    HeaderExamples found;
+    for (const std::string_view name : {"numbertext.h", "numbertext_internal.h"}) {
+        const std::string_view header = TestData(name);
+        ASSERT_FALSE(header.empty()) << name << " is not compiled in";
+        found = ReadHeaderExamples(name, header, std::move(found));
+    }
     for (const std::string& line : found.unreadable) ADD_FAILURE() << "not an example the test reads: " << line;
     std::map<std::string, int> run;
     for (const HeaderExample& e : found.examples) {
@@ -566,7 +566,7 @@ TEST(NumberText, HeaderExamplesHold) {
     }
     // A header whose examples the reading misses would check nothing.
     for (const char* function : {"StrToFloat", "FloatToStr", "DecimalDigits", "PowerOfTenBelow"})
-        EXPECT_GT(run[function], 0) << "no example of " << function << " read from numbertext.h";
+        EXPECT_GT(run[function], 0) << "no example of " << function << " read from the headers";
 }
 
 // ------------------------------------------------------------ the separator

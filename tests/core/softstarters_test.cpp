@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/golden.h"
 #include "tests/support/text.h"
 
 namespace {
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StarterSelectionEmpties, FollowTheDutyColumnAndRating) {
-    for (int app = 0; app < kx::ApplicationCount; ++app)
+    for (int app = 0; app < static_cast<int>(kx::ApplicationDuty.size()); ++app)
         for (int rating = 0; rating < 19; ++rating) {
             SCOPED_TRACE(testing::Message() << "application " << app << ", rating " << rating);
             const int duty = kx::ApplicationDuty[app].DutyColumn;
@@ -150,22 +151,26 @@ int CodeNumber(std::u16string_view code) {  // the last run of digits
 
 struct Family {
     const char* name;
-    const kx::StarterModelTable& models;
+    kx::StarterRatingRow::Models kx::StarterRatingRow::*models;
     std::span<const StarterSize> sizes;
+
+    std::u16string_view Model(std::size_t rating, std::size_t duty) const {
+        return (kx::StarterRatings[rating].*models)[duty];
+    }
 };
-const Family kFamilies[] = {{"RDV7", kx::RDV7Models, kx::RDV7Sizes},
-                            {"QTRe", kx::QTReModels, kx::QTReSizes},
-                            {"HPK5", kx::HPK5Models, kx::HPK5Sizes}};
+const Family kFamilies[] = {{"RDV7", &kx::StarterRatingRow::RDV7Models, kx::RDV7Sizes},
+                            {"QTRe", &kx::StarterRatingRow::QTReModels, kx::QTReSizes},
+                            {"HPK5", &kx::StarterRatingRow::HPK5Models, kx::HPK5Sizes}};
 
 TEST(StarterTables, ModelsGrowWithDutyAndRatingAndEmptiesComeLast) {
     for (const Family& f : kFamilies) {
         SCOPED_TRACE(f.name);
-        for (int r = 0; r < kx::StarterRatingRows; ++r)
-            for (int d = 0; d < kx::DutyColumnCount; ++d) {
+        for (int r = 0; r < static_cast<int>(kx::StarterRatings.size()); ++r)
+            for (int d = 0; d < kx::kDutyColumns; ++d) {
                 SCOPED_TRACE(testing::Message() << "row " << r << ", duty " << d);
-                const auto here = f.models[r * 4 + d];
+                const auto here = f.Model(r, d);
                 if (d > 0) {
-                    const auto left = f.models[r * 4 + d - 1];
+                    const auto left = f.Model(r, d - 1);
                     if (left.empty()) {
                         EXPECT_TRUE(here.empty());
                     } else if (!here.empty()) {
@@ -174,8 +179,8 @@ TEST(StarterTables, ModelsGrowWithDutyAndRatingAndEmptiesComeLast) {
                 }
                 if (!here.empty() && r > 0)
                     for (int above = r - 1; above >= 0; --above)
-                        if (!f.models[above * 4 + d].empty()) {
-                            EXPECT_LE(CodeNumber(f.models[above * 4 + d]), CodeNumber(here));
+                        if (!f.Model(above, d).empty()) {
+                            EXPECT_LE(CodeNumber(f.Model(above, d)), CodeNumber(here));
                             break;
                         }
             }
@@ -193,21 +198,24 @@ TEST(StarterTables, SizeRowsAreUniqueAndCoverAllButTwoCodes) {
             EXPECT_FALSE(s.Enclosure.empty() || s.Height.empty() || s.Width.empty() || s.Depth.empty())
                 << Ascii(s.Model);
         }
-        for (int i = 0; i < kx::StarterRatingRows * kx::DutyColumnCount; ++i) {
-            const std::string code = Ascii(f.models[i]);
-            if (code.empty()) continue;
-            if (!codes.count(code)) without.insert(code);
-            lastRow[code] = std::max(lastRow[code], i / 4);
-        }
+        for (std::size_t r = 0; r < kx::StarterRatings.size(); ++r)
+            for (std::size_t d = 0; d < kx::kDutyColumns; ++d) {
+                const std::string code = Ascii(f.Model(r, d));
+                if (code.empty()) continue;
+                if (!codes.count(code)) without.insert(code);
+                lastRow[code] = std::max(lastRow[code], static_cast<int>(r));
+            }
     }
     EXPECT_EQ(without, (std::set<std::string>{"QTRe011", "HPK5-0096B"}));
     EXPECT_EQ(lastRow["HPK5-0500B"], 19);
-    EXPECT_EQ(kx::HPK5Models[19 * 4 + 3], u"HPK5-0500B");
-    for (int i = 0; i < 19 * 4; ++i) EXPECT_NE(kx::HPK5Models[i], u"HPK5-0500B");
+    const Family& hpk5 = kFamilies[2];
+    EXPECT_EQ(hpk5.Model(19, 3), u"HPK5-0500B");
+    for (std::size_t r = 0; r < 19; ++r)
+        for (std::size_t d = 0; d < kx::kDutyColumns; ++d) EXPECT_NE(hpk5.Model(r, d), u"HPK5-0500B");
 }
 
 TEST(StarterTables, ApplicationRecords) {
-    for (int app = 0; app < kx::ApplicationCount; ++app) {
+    for (int app = 0; app < static_cast<int>(kx::ApplicationDuty.size()); ++app) {
         const kx::ApplicationRecord& r = kx::ApplicationDuty[app];
         EXPECT_GE(r.DutyColumn, 0);
         EXPECT_LE(r.DutyColumn, 3);
@@ -220,28 +228,13 @@ TEST(StarterTables, ApplicationRecords) {
 // The lists show the rows' captions in row order, so a caption must stand in
 // the row it names: two rows swapped, or a caption moved, break these.
 TEST(StarterTables, EachApplicationCaptionStandsInItsRow) {
-    const struct {
-        const char* caption;
-        int duty;
-    } expected[] = {
-        {"Agitator", 2}, {"Ball Mill", 3}, {"Band Saw", 3},
-        {"Centrifuge", 3}, {"Chipper Head", 3}, {"Circular Saw", 3},
-        {"Compressor - Reciprocating", 2}, {"Compressor - Screw", 1}, {"Cone Crusher", 1},
-        {"Conveyor - Belt", 3}, {"Conveyor - Roller", 1}, {"Conveyor - Screw", 1},
-        {"Crusher - Impact", 1}, {"De-barker", 1}, {"Edger", 1},
-        {"Fan - Axial", 1}, {"Fan - Centrifugal", 1}, {"Fan - Dust Extraction", 1},
-        {"Fan - High Pressure", 3}, {"Grinder", 1}, {"Hammer Mill", 3},
-        {"Hydraulic Power Pack", 1}, {"Jaw Crusher", 3}, {"Mixer", 3},
-        {"Palletiser", 3}, {"Planner", 2}, {"Press", 1},
-        {"Pump - Mono", 3}, {"Pump - Submersible", 0}, {"Pump - Centrifugal", 1},
-        {"Pump - Positive Displacement", 2}, {"Pump - Slurry", 3}, {"Roller Mill", 3},
-        {"Rotary Crusher", 1}, {"Sander", 2}, {"Separator", 3},
-        {"Shredder", 3}, {"Tumbler", 2}, {"Turntable", 2}};
-    ASSERT_EQ(std::size(expected), kx::ApplicationDuty.size());
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const golden::GoldenFile data = golden::Load("softstarters.txt");
+    const std::vector<golden::Row>& expected = golden::Rows(data, "ApplicationDuty", 5);
+    ASSERT_EQ(expected.size(), kx::ApplicationDuty.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "row " << i);
-        EXPECT_EQ(Ascii(kx::ApplicationDuty[i].Caption), expected[i].caption);
-        EXPECT_EQ(kx::ApplicationDuty[i].DutyColumn, expected[i].duty);
+        EXPECT_TRUE(golden::Holds(kx::ApplicationDuty[i].Caption, expected[i][1], "caption"));
+        EXPECT_EQ(kx::ApplicationDuty[i].DutyColumn, golden::Integer(expected[i][2]));
     }
 }
 
@@ -249,26 +242,16 @@ TEST(StarterTables, EachApplicationCaptionStandsInItsRow) {
 // ("Pump - Submersible") and HPK5 at duty column 3 ("Ball Mill") tell every
 // row from 7.5KW on apart; the rows above it hold the same codes.
 TEST(StarterTables, EachRatingCaptionStandsInItsRow) {
-    const struct {
-        const char *caption, *qtreAtDutyZero, *hpk5AtDutyThree;
-    } expected[] = {
-        {"1.1KW", "QTRe007", "HPK5-0023B"},  {"1.5KW", "QTRe007", "HPK5-0023B"},
-        {"2.2KW", "QTRe007", "HPK5-0023B"},  {"3KW", "QTRe007", "HPK5-0023B"},
-        {"4KW", "QTRe007", "HPK5-0023B"},    {"5.5KW", "QTRe007", "HPK5-0023B"},
-        {"7.5KW", "QTRe007", "HPK5-0043B"},  {"11KW", "QTRe011", "HPK5-0043B"},
-        {"15KW", "QTRe015", "HPK5-0050B"},   {"18.5KW", "QTRe018", "HPK5-0053B"},
-        {"22KW", "QTRe022", "HPK5-0076B"},   {"30KW", "QTRe030", "HPK5-0100B"},
-        {"37KW", "QTRe037", "HPK5-0105B"},   {"45KW", "QTRe045", "HPK5-0145B"},
-        {"55KW", "QTRe055", "HPK5-0200B"},   {"75KW", "QTRe075", "HPK5-0220B"},
-        {"90KW", "QTRe090", "HPK5-0255B"},   {"110KW", "QTRe110", "HPK5-0350B"},
-        {"150KW", "", "HPK5-0425B"},         {"", "", "HPK5-0500B"},  // no list item
-    };
-    ASSERT_EQ(std::size(expected), kx::StarterRatings.size());
-    for (int r = 0; r < kx::StarterRatingRows; ++r) {
+    const golden::GoldenFile data = golden::Load("softstarters.txt");
+    const std::vector<golden::Row>& qtre = golden::Rows(data, "QTReModels", 6);
+    const std::vector<golden::Row>& hpk5 = golden::Rows(data, "HPK5Models", 6);
+    ASSERT_EQ(qtre.size(), kx::StarterRatings.size());
+    for (std::size_t r = 0; r < qtre.size(); ++r) {
         SCOPED_TRACE(testing::Message() << "row " << r);
-        EXPECT_EQ(Ascii(kx::StarterRatings[r].Caption), expected[r].caption);
-        EXPECT_EQ(Ascii(SelectStarters(28, r)[1].Model), expected[r].qtreAtDutyZero);
-        EXPECT_EQ(Ascii(SelectStarters(1, r)[2].Model), expected[r].hpk5AtDutyThree);
+        const int rating = static_cast<int>(r);
+        EXPECT_TRUE(golden::Holds(kx::StarterRatings[r].Caption, qtre[r][1], "caption"));
+        EXPECT_TRUE(golden::Holds(SelectStarters(28, rating)[1].Model, qtre[r][2], "QTRe at duty 0"));
+        EXPECT_TRUE(golden::Holds(SelectStarters(1, rating)[2].Model, hpk5[r][5], "HPK5 at duty 3"));
     }
 }
 

@@ -25,6 +25,12 @@ inline std::string Narrow(std::u16string_view s) {
     return out;
 }
 
+// Whether two extended values have the same bits (not ==: the zeros' signs
+// and not-a-number payloads count).
+inline bool SameBits(kx::Extended a, kx::Extended b) {
+    return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
+}
+
 // An extended value's bits: sign and exponent, then the significand.
 inline std::string Hex(kx::Extended v) {
     char buf[32];

@@ -19,75 +19,6 @@ namespace {
 
 using Extended = long double;
 
-
-inline constexpr Extended kPowersOfTen1[32] = {
-    0x8000000000000000p-63L,  // 1e0 exact
-    0xa000000000000000p-60L,  // 1e1 exact
-    0xc800000000000000p-57L,  // 1e2 exact
-    0xfa00000000000000p-54L,  // 1e3 exact
-    0x9c40000000000000p-50L,  // 1e4 exact
-    0xc350000000000000p-47L,  // 1e5 exact
-    0xf424000000000000p-44L,  // 1e6 exact
-    0x9896800000000000p-40L,  // 1e7 exact
-    0xbebc200000000000p-37L,  // 1e8 exact
-    0xee6b280000000000p-34L,  // 1e9 exact
-    0x9502f90000000000p-30L,  // 1e10 exact
-    0xba43b74000000000p-27L,  // 1e11 exact
-    0xe8d4a51000000000p-24L,  // 1e12 exact
-    0x9184e72a00000000p-20L,  // 1e13 exact
-    0xb5e620f480000000p-17L,  // 1e14 exact
-    0xe35fa931a0000000p-14L,  // 1e15 exact
-    0x8e1bc9bf04000000p-10L,  // 1e16 exact
-    0xb1a2bc2ec5000000p-7L,  // 1e17 exact
-    0xde0b6b3a76400000p-4L,  // 1e18 exact
-    0x8ac7230489e80000p+0L,  // 1e19 exact
-    0xad78ebc5ac620000p+3L,  // 1e20 exact
-    0xd8d726b7177a8000p+6L,  // 1e21 exact
-    0x878678326eac9000p+10L,  // 1e22 exact
-    0xa968163f0a57b400p+13L,  // 1e23 exact
-    0xd3c21bcecceda100p+16L,  // 1e24 exact
-    0x84595161401484a0p+20L,  // 1e25 exact
-    0xa56fa5b99019a5c8p+23L,  // 1e26 exact
-    0xcecb8f27f4200f3ap+26L,  // 1e27 exact
-    0x813f3978f8940984p+30L,  // 1e28
-    0xa18f07d736b90be5p+33L,  // 1e29
-    0xc9f2c9cd04674edfp+36L,  // 1e30
-    0xfc6f7c4045812296p+39L,  // 1e31
-};
-
-inline constexpr Extended kPowersOfTen32[16] = {
-    0x8000000000000000p-63L,  // 1e0 exact
-    0x9dc5ada82b70b59ep+43L,  // 1e32
-    0xc2781f49ffcfa6d5p+149L,  // 1e64
-    0xefb3ab16c59b14a3p+255L,  // 1e96
-    0x93ba47c980e98ce0p+362L,  // 1e128
-    0xb616a12b7fe617aap+468L,  // 1e160
-    0xe070f78d3927556bp+574L,  // 1e192
-    0x8a5296ffe33cc930p+681L,  // 1e224
-    0xaa7eebfb9df9de8ep+787L,  // 1e256
-    0xd226fc195c6a2f8cp+893L,  // 1e288
-    0x81842f29f2cce376p+1000L,  // 1e320
-    0x9fa42700db900ad2p+1106L,  // 1e352
-    0xc4c5e310aef8aa17p+1212L,  // 1e384
-    0xf28a9c07e9b09c59p+1318L,  // 1e416
-    0x957a4ae1ebf7f3d4p+1425L,  // 1e448
-    0xb83ed8dc0795a262p+1531L,  // 1e480
-};
-
-inline constexpr Extended kPowersOfTen512[10] = {
-    0x8000000000000000p-63L,  // 1e0 exact
-    0xe319a0aea60e91c7p+1637L,  // 1e512
-    0xc976758681750c17p+3338L,  // 1e1024
-    0xb2b8353b3993a7e4p+5039L,  // 1e1536
-    0x9e8b3b5dc53d5de5p+6740L,  // 1e2048
-    0x8ca554c020a1f0a6p+8441L,  // 1e2560
-    0xf9895d25d88b5a8bp+10141L,  // 1e3072
-    0xdd5dc8a2bf27f3f8p+11842L,  // 1e3584
-    0xc46052028a20979bp+13543L,  // 1e4096
-    0xae3511626ed559f0p+15244L,  // 1e4608
-};
-
-
 class FloatingPointScope {
 public:
     FloatingPointScope() noexcept;
@@ -214,7 +145,7 @@ private:
 };
 
 [[gnu::noinline]] bool AtLeastPowerOfTen(Extended x, int n) {
-    if (n >= 0 && n <= 27) return x >= kPowersOfTen1[n];  // 10^0..10^27 are exact
+    if (n >= 0 && n <= 27) return x >= x87ref::Powers().one[n];  // 10^0..10^27 are exact
     const ExtendedBits bits = BitsOf(x);
     const int e = bits.exponent - (kSignificandBits - 1);
     // Everyday magnitudes fit 128 bits: 10^-19..10^-1 and 10^28..10^38.
@@ -242,25 +173,6 @@ private:
 }
 
 bool IsDigit(char16_t c) noexcept { return c >= u'0' && c <= u'9'; }
-
-// Writes the fifteen digits of 10^14 <= v < 10^15, two at a time from a
-// table and in two independent halves, so that no long chain of divisions by
-// ten, each waiting for the last, holds up the formatting.
-void WriteFifteenDigits(std::uint64_t v, char16_t* out) noexcept {
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    auto pair = [&](unsigned r, char16_t* at) {
-        at[0] = static_cast<char16_t>(kPairs[2 * r]);
-        at[1] = static_cast<char16_t>(kPairs[2 * r + 1]);
-    };
-    auto high = static_cast<std::uint32_t>(v / 100000000u);  // 7 digits
-    auto low = static_cast<std::uint32_t>(v % 100000000u);   // 8 digits
-    for (int i = 3; i >= 0; --i, low /= 100) pair(low % 100, out + 7 + 2 * i);
-    for (int i = 2; i >= 0; --i, high /= 100) pair(high % 100, out + 1 + 2 * i);
-    out[0] = static_cast<char16_t>(u'0' + high);
-}
 
 // Rounds 0 <= y < 2^63 to a whole number, ties to even: from 2^63 on the
 // spacing of extended values is 1. Quicker than frndint.
@@ -312,20 +224,7 @@ FloatingPointScope::~FloatingPointScope() {
 
 namespace {
 
-[[gnu::always_inline]] inline Extended Scale(Extended v, int power) {
-    const unsigned m = power < 0 ? -static_cast<unsigned>(power) : static_cast<unsigned>(power);
-    const unsigned low = m % 32, middle = (m / 32) % 16, high = m / 512;
-    if (power > 0) {
-        if (low) v *= kPowersOfTen1[low];
-        if (middle) v *= kPowersOfTen32[middle];
-        if (high) v *= kPowersOfTen512[high];
-    } else {
-        if (low) v /= kPowersOfTen1[low];
-        if (middle) v /= kPowersOfTen32[middle];
-        if (high) v /= kPowersOfTen512[high];
-    }
-    return v;
-}
+[[gnu::always_inline]] inline Extended Scale(Extended v, int power) { return x87ref::ScaleLong(v, power); }
 
 }  // namespace
 
@@ -395,17 +294,18 @@ Extended StrToFloat(std::u16string_view text, const TFormatSettings& format) {
 }
 
 void ThrowConvertError(std::u16string_view text) {
-    std::u16string message;
-    message.reserve(text.size() + 40);
-    message += u'\'';
-    message += text;
-    message += u"' is not a valid floating point value";
-    throw EConvertError(std::move(message));
+    throw EConvertError(u"'" + std::u16string(text) + u"' is not a valid floating point value");
 }
 
 // ---------------------------------------------------------------- formatting
 
 namespace {
+
+// D with 10^17 <= D < 10^18 and E with x ~= D * 10^(E - 18), E exact.
+struct EighteenDigits {
+    std::uint64_t digits;
+    int exponent;
+};
 
 [[gnu::always_inline]] inline EighteenDigits Digits(Extended x) {
     constexpr Extended low = 1e17L, high = 1e18L;
@@ -456,54 +356,33 @@ std::u16string FormatNumber(Extended value, char16_t s) {
     if (magnitude < std::numeric_limits<Extended>::min()) return u"0";
 
     const EighteenDigits d = Digits(magnitude);
-    // Fifteen digits: a 16th digit of 5 or more rounds away from zero.
-    std::uint64_t digits = d.Digits / 1000;
-    int e = d.Exponent;
-    if ((d.Digits / 100) % 10 >= 5) ++digits;
-    if (digits == 1000000000000000u) {  // the carry ran out of the first digit
-        digits = 100000000000000u;
+    // Fifteen significant digits, the sixteenth rounding half away from
+    // zero (the seventeenth and eighteenth do not count), so that the value
+    // is 0.digits * 10^e.
+    std::uint64_t fifteen = d.digits / 1000 + (d.digits % 1000 >= 500);
+    int e = d.exponent;
+    if (fifteen > 999999999999999u) {
+        fifteen /= 10;
         ++e;
     }
-    char16_t text[15];
-    WriteFifteenDigits(digits, text);
-    int n = 15;
-    while (text[n - 1] == u'0') --n;
-
-    char16_t out[32];
-    int o = 0;
-    if (negative) out[o++] = u'-';
-    if (e > 15 || e < -3) {
-        out[o++] = text[0];
-        if (n > 1) {
-            out[o++] = s;
-            for (int i = 1; i < n; ++i) out[o++] = text[i];
-        }
-        out[o++] = u'E';
-        int x = e - 1;
-        if (x < 0) {
-            out[o++] = u'-';
-            x = -x;
-        }
-        char16_t exp[6];
-        int k = 0;
-        do {
-            exp[k++] = static_cast<char16_t>(u'0' + x % 10);
-            x /= 10;
-        } while (x);
-        while (k) out[o++] = exp[--k];
-    } else if (e <= 0) {
-        out[o++] = u'0';
-        out[o++] = s;
-        for (int i = 0; i < -e; ++i) out[o++] = u'0';
-        for (int i = 0; i < n; ++i) out[o++] = text[i];
-    } else {
-        for (int i = 0; i < e; ++i) out[o++] = i < n ? text[i] : u'0';
-        if (n > e) {
-            out[o++] = s;
-            for (int i = e; i < n; ++i) out[o++] = text[i];
-        }
+    std::u16string text(15, u'0');
+    for (auto at = text.rbegin(); at != text.rend(); ++at, fifteen /= 10) *at = static_cast<char16_t>(u'0' + fifteen % 10);
+    text.erase(text.find_last_not_of(u'0') + 1);  // the first digit is never 0
+    // Plain from 10^-4 up to below 10^15; else one digit before the
+    // separator and the power of ten after an E, with a minus and no plus.
+    const bool plain = e >= -3 && e <= 15;
+    int point = plain ? e : 1;  // how many digits go before the separator
+    if (point <= 0) {
+        text.insert(0, static_cast<std::size_t>(1 - point), u'0');
+        point = 1;
     }
-    return std::u16string(out, o);
+    if (text.size() < static_cast<std::size_t>(point)) text.resize(static_cast<std::size_t>(point), u'0');
+    if (text.size() > static_cast<std::size_t>(point)) text.insert(text.begin() + point, s);
+    if (!plain) {
+        const std::string power = "E" + std::to_string(e - 1);
+        text.append(power.begin(), power.end());
+    }
+    return negative ? u"-" + text : text;
 }
 
 ConversionResult ConvertUnits(UnitTable table, std::u16string_view text, int from, int to,

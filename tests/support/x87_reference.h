@@ -8,10 +8,12 @@
 //   (tests/core) and the extended fuzzer compare the core's bits with it.
 // - kx::x87, an independent implementation of the number code on the x87's
 //   long double, under a saved and restored floating-point state, with its
-//   own grammar, digits and layout, in x87_reference.cpp and sharing no code
-//   with the core. The parse, format and conversion fuzzers compare every
-//   value and text with it, and the benchmarks (bench/) measure the core
-//   beside it.
+//   own grammar, digits, layout and failure text, in x87_reference.cpp. Of
+//   the core it takes only the types it answers in (the format settings,
+//   the unit rows, the failure classes) and the index check; none of the
+//   core's parsing, scaling, digits or layout. The parse, format and
+//   conversion fuzzers compare every value and text with it, and the
+//   benchmarks (bench/) measure the core beside it.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -36,21 +38,29 @@ inline double ToDouble(Extended x) { return static_cast<double>(L(x)); }
 inline Extended FromDouble(double d) { return X(static_cast<long double>(d)); }
 inline std::uint64_t RoundToInteger(Extended y) { return static_cast<std::uint64_t>(std::nearbyintl(L(y))); }
 
-// The three-step scaling with powers that the C library rounds correctly.
-inline Extended Scale(Extended x, int power) {
-    struct Powers {
-        long double one[32], thirtyTwo[16], fiveTwelve[10];
-        Powers() {
-            auto ten = [](int n) { return std::strtold(("1e" + std::to_string(n)).c_str(), nullptr); };
-            for (int i = 0; i < 32; ++i) one[i] = ten(i);
-            for (int i = 0; i < 16; ++i) thirtyTwo[i] = ten(32 * i);
-            for (int i = 0; i < 10; ++i) fiveTwelve[i] = ten(512 * i);
-        }
-    };
-    static const Powers p;
+// The powers of ten the three-step scaling takes, as the C library reads
+// "1e<n>" (correctly rounded): 10^0..10^31, 10^(32 * 0..15), 10^(512 * 0..9).
+// The one table of both references.
+struct PowersOfTen {
+    long double one[32], thirtyTwo[16], fiveTwelve[10];
+};
+inline const PowersOfTen& Powers() {
+    static const PowersOfTen p = [] {
+        auto ten = [](int n) { return std::strtold(("1e" + std::to_string(n)).c_str(), nullptr); };
+        PowersOfTen made;
+        for (int i = 0; i < 32; ++i) made.one[i] = ten(i);
+        for (int i = 0; i < 16; ++i) made.thirtyTwo[i] = ten(32 * i);
+        for (int i = 0; i < 10; ++i) made.fiveTwelve[i] = ten(512 * i);
+        return made;
+    }();
+    return p;
+}
+
+// v * 10^power by the three steps, each power and each step rounded.
+inline long double ScaleLong(long double v, int power) {
+    const PowersOfTen& p = Powers();
     const unsigned m = power < 0 ? -static_cast<unsigned>(power) : static_cast<unsigned>(power);
     const unsigned low = m % 32, middle = (m / 32) % 16, high = m / 512;
-    long double v = L(x);
     if (power > 0) {
         if (low) v *= p.one[low];
         if (middle) v *= p.thirtyTwo[middle];
@@ -60,8 +70,10 @@ inline Extended Scale(Extended x, int power) {
         if (middle) v /= p.thirtyTwo[middle];
         if (high) v /= p.fiveTwelve[high];
     }
-    return X(v);
+    return v;
 }
+
+inline Extended Scale(Extended x, int power) { return X(ScaleLong(L(x), power)); }
 
 // Same bits; any NaN matches any NaN (which NaN the x87 propagates is no
 // concern of the core, which never makes one).
