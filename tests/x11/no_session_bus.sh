@@ -18,10 +18,21 @@ if [ -z "${KX_NOBUS_INNER:-}" ]; then
   command -v unshare >/dev/null || { echo "unshare missing (Debian package util-linux)" >&2; exit 1; }
   as_user=()
   [ "$(id -u)" -eq 0 ] || as_user=(--user --map-root-user)
-  exec unshare "${as_user[@]}" --pid --fork --mount-proc env KX_NOBUS_INNER=1 bash "$0" "$program"
+  # The tree and the program may lie under /tmp (a clone made there): the
+  # real /tmp stays reachable in this folder once a private one covers it.
+  keep=$(mktemp -d /var/tmp/kx-nobus.XXXXXX)
+  status=0
+  unshare "${as_user[@]}" --pid --fork --mount-proc env KX_NOBUS_INNER=1 KX_NOBUS_KEEP="$keep" \
+    bash "$0" "$program" || status=$?
+  rmdir "$keep"
+  exit "$status"
 fi
 
+mount --bind /tmp "$KX_NOBUS_KEEP"
 mount -t tmpfs tmpfs /tmp
+below_tmp() { case $1 in /tmp/*) echo "$KX_NOBUS_KEEP/${1#/tmp/}" ;; *) echo "$1" ;; esac; }
+here=$(below_tmp "$here")
+program=$(below_tmp "$program")
 mkdir -p /tmp/home /tmp/run
 chmod 700 /tmp/run
 export HOME=/tmp/home XDG_RUNTIME_DIR=/tmp/run

@@ -380,7 +380,7 @@ def file_dialog_steps(speech, main):
              once=[FILES[1]]),
         Step("Shift+Tab to the files again", lambda: key("shift+Tab"), heard=["Files", FILES[1]],
              unheard=["unselected"]),
-        *[Step("Shift+Tab on", lambda: key("shift+Tab")) for _ in range(5)],
+        *[Step("Shift+Tab on", lambda: key("shift+Tab")) for _ in range(4)],
         Step("Shift+Tab to Look in", lambda: key("shift+Tab"),
              heard=["Look in: combo box", "files"]),
         Step("Shift+Tab on", lambda: key("shift+Tab"), heard=["Cancel"]),
