@@ -95,6 +95,7 @@ try_file_dialogs() {
   # dialog closes (the X focus is not handed back to its owner, which Windows
   # itself activates): the user clicks the main window again.
   xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+  xdotool mousemove --window "$1" 300 200 click 1
 }
 
 # One start: the main window, Conversions -> Linear, $1 typed and $2
