@@ -28,6 +28,8 @@ if [ -z "${KX_NOBUS_INNER:-}" ]; then
   exit "$status"
 fi
 
+# Out of a working folder the private /tmp would hide.
+cd /
 mount --bind /tmp "$KX_NOBUS_KEEP"
 mount -t tmpfs tmpfs /tmp
 below_tmp() { case $1 in /tmp/*) echo "$KX_NOBUS_KEEP/${1#/tmp/}" ;; *) echo "$1" ;; esac; }
