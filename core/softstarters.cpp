@@ -168,24 +168,25 @@ constexpr auto HPK5SizeRows = std::to_array<StarterSize>({
 constexpr std::span<const StarterSize> HPK5Sizes = HPK5SizeRows;
 
 constexpr std::array<StarterFamilyRecord, 3> StarterFamilies = {{
-    {StarterFamily::RDV7, u"RDV7", &StarterRatingRow::RDV7Models, RDV7Sizes, u"Three Phase Control", false},
-    {StarterFamily::QTRe, u"QTRe", &StarterRatingRow::QTReModels, QTReSizes, u"Two Phase Control", true},
-    {StarterFamily::HPK5, u"HPK5", &StarterRatingRow::HPK5Models, HPK5Sizes, u"Three Phase Control", true},
+    {u"RDV7", &StarterRatingRow::RDV7Models, RDV7Sizes, u"Three Phase Control", false},
+    {u"QTRe", &StarterRatingRow::QTReModels, QTReSizes, u"Two Phase Control", true},
+    {u"HPK5", &StarterRatingRow::HPK5Models, HPK5Sizes, u"Three Phase Control", true},
 }};
 
-// FindStarterSize reaches a family's record by its position.
-static_assert([] {
-    for (std::size_t f = 0; f < StarterFamilies.size(); ++f)
-        if (static_cast<std::size_t>(StarterFamilies[f].Family) != f) return false;
-    return true;
-}());
+namespace {
+
+std::optional<StarterSize> SizeOf(const StarterFamilyRecord& family, std::u16string_view model) {
+    for (const StarterSize& row : family.Sizes)
+        if (row.Model == model) return row;  // rows are never empty, so "" matches nothing
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<StarterSize> FindStarterSize(StarterFamily family, std::u16string_view model) {
     const int index = static_cast<int>(family);
     CheckIndex(u"Soft starter selection: family index", index, static_cast<int>(StarterFamilies.size()));
-    for (const StarterSize& row : StarterFamilies[index].Sizes)
-        if (row.Model == model) return row;  // rows are never empty, so "" matches nothing
-    return std::nullopt;
+    return SizeOf(StarterFamilies[index], model);
 }
 
 StarterSelection SelectStarters(int application, int rating) {
@@ -196,7 +197,7 @@ StarterSelection SelectStarters(int application, int rating) {
     for (std::size_t f = 0; f < StarterFamilies.size(); ++f) {
         const StarterFamilyRecord& family = StarterFamilies[f];
         const std::u16string_view model = (StarterRatings[rating].*family.Models)[duty];
-        result[f] = FindStarterSize(family.Family, model).value_or(StarterSize{model, {}, {}, {}, {}});
+        result[f] = SizeOf(family, model).value_or(StarterSize{model, {}, {}, {}, {}});
     }
     return result;
 }

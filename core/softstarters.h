@@ -60,14 +60,14 @@ extern const std::span<const StarterSize> HPK5Sizes;
 // One family as its panel shows it: its name, its model codes and size rows,
 // and what every one of its models has.
 struct StarterFamilyRecord {
-    StarterFamily Family;  // its own position in StarterFamilies
     std::u16string_view Name;
     StarterRatingRow::Models StarterRatingRow::*Models;  // its model table: that member of each rating row
     std::span<const StarterSize> Sizes;
     std::u16string_view Control;  // "Three Phase Control"
     bool InternalBypass;
 };
-// In StarterFamily order, the order of SelectStarters' answer.
+// In StarterFamily order, the order of SelectStarters' answer: a family's
+// StarterFamily is its position here.
 extern const std::array<StarterFamilyRecord, 3> StarterFamilies;
 
 // The speed list's captions. No table depends on the speed.

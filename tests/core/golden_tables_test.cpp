@@ -187,7 +187,10 @@ TEST(GoldenTables, StarterFamiliesAndSpeedCaptions) {
     const kx::StarterSize* sizes[] = {kx::RDV7Sizes.data(), kx::QTReSizes.data(), kx::HPK5Sizes.data()};
     for (std::size_t f = 0; f < rows.size(); ++f) {
         const kx::StarterFamilyRecord& family = kx::StarterFamilies[f];
-        EXPECT_EQ(static_cast<std::size_t>(family.Family), f) << Cell("StarterFamilies", f, "family");
+        // A family's StarterFamily is its position: under it FindStarterSize reads this record's rows.
+        const auto first = kx::FindStarterSize(static_cast<kx::StarterFamily>(f), family.Sizes.front().Model);
+        EXPECT_TRUE(first && first->Model.data() == family.Sizes.front().Model.data())
+            << Cell("StarterFamilies", f, "family");
         EXPECT_TRUE(Holds(family.Name, rows[f][1], Cell("StarterFamilies", f, "family")));
         EXPECT_TRUE(Holds(family.Control, rows[f][2], Cell("StarterFamilies", f, "first feature line")));
         EXPECT_EQ(family.InternalBypass ? "yes" : "no", rows[f][3]) << Cell("StarterFamilies", f, "internal bypass");

@@ -51,7 +51,9 @@ private:
 };
 
 QAccessibleInterface* RadioItemFactory(const QString& key, QObject* object) {
-    if (key != QLatin1String("QRadioButton") || !dynamic_cast<RadioGroup*>(object->parent())) return nullptr;
+    if (key != QLatin1String(QRadioButton::staticMetaObject.className()) ||
+        !dynamic_cast<RadioGroup*>(object->parent()))
+        return nullptr;
     return new RadioItemAccessible(static_cast<QRadioButton*>(object));
 }
 
@@ -89,6 +91,11 @@ QRadioButton* RadioGroup::Item(int index) const { return static_cast<QRadioButto
 
 int RadioGroup::Count() const { return static_cast<int>(buttons_->buttons().size()); }
 
+// The items' room inside the frame: in from its left edge, and clear of its
+// right edge.
+constexpr int ItemIndent = 6;
+constexpr int ItemRightMargin = 2;
+
 // One column inside the frame, the height shared evenly and the remainder
 // split above and below. The frame's inside depends on the caption's font,
 // so in a window not yet shown the items are placed at its first showing.
@@ -101,7 +108,8 @@ void RadioGroup::Arrange() {
         const int itemHeight = inside.height() / count;
         const int top = inside.top() + (inside.height() % count) / 2;
         for (int i = 0; i < count; ++i)
-            Item(i)->setGeometry(inside.left() + 6, top + i * itemHeight, inside.width() - 8, itemHeight);
+            Item(i)->setGeometry(inside.left() + ItemIndent, top + i * itemHeight,
+                                 inside.width() - ItemIndent - ItemRightMargin, itemHeight);
     });
 }
 

@@ -10,11 +10,11 @@
 #include <QPushButton>
 
 #include "ui/app/Fonts.h"
-#include "ui/widgets/Label.h"
+#include "ui/app/Text.h"
+#include "ui/windows/Layout.h"
 
 namespace {
 
-// A label that sizes itself to its text, as the box lays them out.
 // Relative luminance as WCAG defines it.
 double Luminance(const QColor& colour) {
     auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
@@ -31,71 +31,86 @@ double Contrast(const QColor& a, const QColor& b) {
 // Body text reads well from this ratio up.
 constexpr double ReadableContrast = 4.5;
 
+using kx::layout::Text;
+
+struct AboutLayout {
+    const char* windowName;
+    std::u16string_view title;
+    QSize clientSize;
+    const char* panelName;
+    QRect panel;
+    // In the panel: the picture, then the texts, each sized to its text.
+    Text icon, productName, version, copyright;
+    Text comments;  // word-wrapped: keeps its width and grows in height
+    kx::layout::Button ok;
+};
+
+constexpr AboutLayout Window{
+    .windowName = "AboutBox",
+    .title = u"About",
+    .clientSize = {298, 218},
+    .panelName = "Panel1",
+    .panel = {8, 8, 281, 161},
+    .icon = {"ProgramIcon", {}, {8, 8, 65, 57}},
+    .productName = {"ProductName", u"Kestrix Calculations", {88, 16, 83, 13}},
+    .version = {"Version", u"Version 0.1", {88, 40, 53, 13}},
+    .copyright = {"Copyright", u"Copyright (C) 2026 Kestrix Calculations", {8, 80, 213, 13}},
+    .comments = {"Comments", u"Comments", {8, 104, 49, 13}},
+    .ok = {"OKButton", u"OK", {120, 178, 65, 33}},
+};
+
 }  // namespace
 
 TAboutBox::TAboutBox() : kx::Form(kx::Placement::ScreenCenter) {
-    setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setObjectName(QString::fromLatin1(Window.windowName));
+    setWindowTitle(kx::ToQString(Window.title));
     // A fixed dialog frame whose title bar has only a close button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(kx::WindowFont(kx::MsSansSerifFamily, kx::EightPointPixels));
     ChooseTextColour();
-    SetClientSize(298, 218);
-    setFixedSize(298, 218);
+    setFixedSize(Window.clientSize);
 
-    CreatePanel();
-    CreateOkButton();
-}
+    // The panel with the program's name, version, copyright and comments.
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QString::fromLatin1(Window.panelName));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setGeometry(Window.panel);
+    panel->setFocusPolicy(Qt::NoFocus);
 
-// The panel with the program's name, version, copyright and comments.
-void TAboutBox::CreatePanel() {
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setGeometry(8, 8, 281, 161);
-    Panel1->setFocusPolicy(Qt::NoFocus);
+    auto* icon = new QLabel(panel);  // no picture
+    icon->setObjectName(QString::fromLatin1(Window.icon.name));
+    icon->setGeometry(Window.icon.place);
 
-    ProgramIcon = new QLabel(Panel1);  // no picture
-    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setGeometry(8, 8, 65, 57);
-
-    ProductName = kx::MakeLabel(Panel1, "ProductName", QStringLiteral("Kestrix Calculations"), 88, 16, 83, 13);
-    Version = kx::MakeLabel(Panel1, "Version", QStringLiteral("Version 0.1"), 88, 40, 53, 13);
+    QLabel* productName = kx::layout::MakeText(*panel, Window.productName);
+    QLabel* version = kx::layout::MakeText(*panel, Window.version);
     // Screen readers read a dialog's loose texts only from three words up
     // (shorter ones are taken for captions of controls): the product's name
     // carries its version, so both are heard as the box opens.
-    ProductName->setAccessibleName(ProductName->text() + QStringLiteral(", ") + Version->text());
-    Copyright = kx::MakeLabel(Panel1, "Copyright", QStringLiteral("Copyright (C) 2026 Kestrix Calculations"), 8, 80,
-                          213, 13);
-    // Word-wrapped: keeps its width and grows in height.
-    Comments = new QLabel(QStringLiteral("Comments"), Panel1);
-    Comments->setObjectName(QStringLiteral("Comments"));
-    Comments->setTextFormat(Qt::PlainText);
-    Comments->setWordWrap(true);
-    Comments->setGeometry(8, 104, 49, 13);
+    productName->setAccessibleName(productName->text() + QStringLiteral(", ") + version->text());
+    QLabel* copyright = kx::layout::MakeText(*panel, Window.copyright);
+    auto* comments = new QLabel(kx::ToQString(Window.comments.text), panel);
+    comments->setObjectName(QString::fromLatin1(Window.comments.name));
+    comments->setTextFormat(Qt::PlainText);
+    comments->setWordWrap(true);
+    comments->setGeometry(Window.comments.place);
     // One word alone is not read either: the copyright line carries it.
-    Copyright->setAccessibleName(Copyright->text() + QStringLiteral(", ") + Comments->text());
+    copyright->setAccessibleName(copyright->text() + QStringLiteral(", ") + comments->text());
     // A substitute font may be wider than the one the width was chosen for:
     // never narrower than the longest word, so no word is cut. Measured when
     // the box is first shown.
-    BeforeFirstShow([this] {
-        int width = 49;
-        for (const QString& word : Comments->text().split(u' ', Qt::SkipEmptyParts))
-            width = std::max(width, Comments->fontMetrics().horizontalAdvance(word) + 1);
-        Comments->resize(width, std::max(13, Comments->heightForWidth(width)));
+    BeforeFirstShow([comments, drawn = Window.comments.place.size()] {
+        int width = drawn.width();
+        for (const QString& word : comments->text().split(u' ', Qt::SkipEmptyParts))
+            width = std::max(width, comments->fontMetrics().horizontalAdvance(word) + 1);
+        comments->resize(width, std::max(drawn.height(), comments->heightForWidth(width)));
     });
-}
 
-void TAboutBox::CreateOkButton() {
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(120, 178, 65, 33);
-    OKButton->setDefault(true);
-    kx::On(OKButton, &QPushButton::clicked, this, [this] { SetModalResult(kx::mrOk); });
-
+    QPushButton* ok = kx::layout::MakeButton(*this, Window.ok);
+    ok->setDefault(true);
+    kx::On(ok, &QPushButton::clicked, this, [this] { SetModalResult(kx::mrOk); });
     // Only the button takes the focus, and has it when the box opens.
-    OKButton->setFocus();
-    OnShow = [this] { OKButton->setFocus(); };
+    ok->setFocus();
+    OnShow = [ok] { ok->setFocus(); };
 }
 
 // The text is black on the usual light button face. Where the theme's button

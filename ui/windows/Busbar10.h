@@ -1,5 +1,5 @@
 #pragma once
-// The mass conversion window.
+// The mass conversion window; its layout is in ConversionWindows.cpp.
 #include "ui/windows/UnitConvert.h"
 
 class TMassConvert : public TUnitConvert {

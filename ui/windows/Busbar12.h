@@ -1,5 +1,5 @@
 #pragma once
-// The torque conversion window.
+// The torque conversion window; its layout is in ConversionWindows.cpp.
 #include "ui/windows/UnitConvert.h"
 
 class TTorqueConvert : public TUnitConvert {

@@ -1,5 +1,5 @@
 #pragma once
-// The pressure conversion window.
+// The pressure conversion window; its layout is in ConversionWindows.cpp.
 #include "ui/windows/UnitConvert.h"
 
 class TPressureConvert : public TUnitConvert {

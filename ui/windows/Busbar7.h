@@ -1,5 +1,5 @@
 #pragma once
-// The linear conversion window.
+// The linear conversion window; its layout is in ConversionWindows.cpp.
 #include "ui/windows/UnitConvert.h"
 
 class TLinConvert : public TUnitConvert {

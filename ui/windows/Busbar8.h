@@ -1,5 +1,5 @@
 #pragma once
-// The area conversion window.
+// The area conversion window; its layout is in ConversionWindows.cpp.
 #include "ui/windows/UnitConvert.h"
 
 class TAreaConvert : public TUnitConvert {

@@ -1,5 +1,5 @@
 #pragma once
-// The volume conversion window.
+// The volume conversion window; its layout is in ConversionWindows.cpp.
 #include "ui/windows/UnitConvert.h"
 
 class TVolConvert : public TUnitConvert {

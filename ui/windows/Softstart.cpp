@@ -3,30 +3,111 @@
 #include <QLabel>
 #include <QPushButton>
 #include <functional>
-#include <stdexcept>
 #include <utility>
 
 #include "ui/app/Fonts.h"
 #include "ui/app/Text.h"
 #include "ui/widgets/EditBox.h"
 #include "ui/widgets/GroupPanel.h"
-#include "ui/widgets/Label.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/ShownValue.h"
+#include "ui/windows/Layout.h"
 
 namespace {
 
+using kx::layout::Text;
+
 // The captions of a family's sizes, beside the values and in what a screen
 // reader hears.
-const QString kHeight = QStringLiteral("Height");
-const QString kWidth = QStringLiteral("Width");
-const QString kDepth = QStringLiteral("Depth");
-const QString kBypass = QStringLiteral("Internal Bypass");
+constexpr std::u16string_view kHeight = u"Height";
+constexpr std::u16string_view kWidth = u"Width";
+constexpr std::u16string_view kDepth = u"Depth";
+constexpr std::u16string_view kBypass = u"Internal Bypass";
+
+// One family's panel, its rows from the top. The model box is named by the
+// family and shows its name first; the control line is the family's own.
+struct PanelLayout {
+    const char* name;  // nullptr: the HPK5 panel has none
+    QRect place;
+    QRect model;
+    Text enclosure, heightCaption, height, widthCaption, width, depthCaption, depth, control;
+    Text bypass;  // of a family with an internal bypass
+};
+
+struct SoftStartLayout {
+    const char* windowName;
+    std::u16string_view title;
+    QSize clientSize;
+    std::array<kx::layout::CaptionedList, 3> lists;  // application, rating, speed
+    int listItemHeight;
+    std::array<PanelLayout, 3> panels;  // in StarterFamilies order
+    kx::layout::Button exit;
+};
+
+constexpr SoftStartLayout Window{
+    .windowName = "SoftStartSelect",
+    .title = u"Soft Starter Selection",
+    .clientSize = {771, 390},
+    .lists = {{
+        {.caption = {"Label1", u"Application", {120, 17, 62, 16}},
+         .name = "ListBox1",
+         .items = [] { return kx::ListItems(kx::ApplicationDuty, &kx::ApplicationRecord::Caption); },
+         .place = {88, 48, 177, 73}},
+        {.caption = {"Label2", u"Rating", {392, 17, 36, 16}},
+         .name = "ListBox2",
+         .items = [] { return kx::ListItems(kx::StarterRatings, &kx::StarterRatingRow::Caption); },
+         .place = {368, 48, 97, 73}},
+        {.caption = {"Label3", u"Speed", {608, 17, 36, 16}},
+         .name = "ListBox3",
+         .items = [] { return kx::ListItems(kx::StarterSpeedCaptions, std::identity{}); },
+         .place = {570, 48, 121, 73}},
+    }},
+    .listItemHeight = 13,
+    .panels = {{
+        {.name = "Panel1",
+         .place = {64, 168, 201, 161},
+         .model = {40, 16, 121, 21},
+         .enclosure = {"Label18", u"Label4", {88, 43, 31, 13}},
+         .heightCaption = {"Label19", kHeight, {40, 66, 31, 13}},
+         .height = {"Label22", u"Label6", {88, 66, 31, 13}},
+         .widthCaption = {"Label20", kWidth, {40, 80, 28, 13}},
+         .width = {"Label23", u"Label8", {88, 80, 31, 13}},
+         .depthCaption = {"Label21", kDepth, {40, 93, 29, 13}},
+         .depth = {"Label24", u"Label10", {88, 93, 37, 13}},
+         .control = {"Label25", {}, {40, 112, 98, 13}},
+         .bypass = {}},
+        {.name = "Panel2",
+         .place = {288, 168, 201, 161},
+         .model = {40, 16, 121, 21},
+         .enclosure = {"Label11", u"Label4", {88, 43, 31, 13}},
+         .heightCaption = {"Label12", kHeight, {40, 66, 31, 13}},
+         .height = {"Label15", u"Label6", {88, 66, 31, 13}},
+         .widthCaption = {"Label13", kWidth, {40, 80, 28, 13}},
+         .width = {"Label16", u"Label8", {88, 80, 31, 13}},
+         .depthCaption = {"Label14", kDepth, {40, 93, 29, 13}},
+         .depth = {"Label17", u"Label10", {88, 93, 37, 13}},
+         .control = {"Label26", {}, {40, 112, 90, 13}},
+         .bypass = {"Label28", kBypass, {40, 128, 75, 13}}},
+        {.name = nullptr,
+         .place = {512, 168, 201, 161},
+         .model = {40, 16, 121, 21},
+         .enclosure = {"Label4", u"Label4", {88, 43, 57, 17}},
+         .heightCaption = {"Label5", kHeight, {40, 66, 31, 13}},
+         .height = {"Label6", u"Label6", {88, 66, 31, 21}},
+         .widthCaption = {"Label7", kWidth, {40, 80, 28, 13}},
+         .width = {"Label8", u"Label8", {88, 80, 31, 13}},
+         .depthCaption = {"Label9", kDepth, {40, 93, 29, 13}},
+         .depth = {"Label10", u"Label10", {88, 93, 37, 13}},
+         .control = {"Label27", {}, {40, 112, 98, 13}},
+         .bypass = {"Label29", kBypass, {40, 128, 75, 13}}},
+    }},
+    .exit = {"Button1", u"Exit", {616, 344, 75, 25}},
+};
 
 // The lines every model of a family has, below its sizes.
 QStringList Features(const kx::StarterFamilyRecord& family) {
     QStringList features{kx::ToQString(family.Control)};
-    if (family.InternalBypass) features << kBypass;
+    if (family.InternalBypass) features << kx::ToQString(kBypass);
     return features;
 }
 
@@ -36,69 +117,19 @@ QStringList Features(const kx::StarterFamilyRecord& family) {
 QString Proposal(const kx::StarterFamilyRecord& family, const kx::StarterSize& size) {
     QStringList parts{size.Model.empty() ? QStringLiteral("none") : kx::ToQString(size.Model)};
     if (!size.Enclosure.empty()) parts << kx::ToQString(size.Enclosure);
-    for (const auto& [caption, value] : {std::pair{kHeight, size.Height}, std::pair{kWidth, size.Width},
-                                         std::pair{kDepth, size.Depth}}) {
-        if (!value.empty()) parts << caption + u' ' + kx::ToQString(value);
+    for (const auto& [caption, value] :
+         {std::pair{kHeight, size.Height}, std::pair{kWidth, size.Width}, std::pair{kDepth, size.Depth}}) {
+        if (!value.empty()) parts << kx::ToQString(caption) + u' ' + kx::ToQString(value);
     }
     parts << Features(family);
     return kx::ToQString(family.Name) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }
 
-// A member of the window and its object name, written once.
-template <class T>
-struct Member {
-    T* TSoftStartSelect::*member;
-    const char* name;
-};
-#define KX_MEMBER(name) {&TSoftStartSelect::name, #name}
-
-}  // namespace
-
-// Where one family's panel stands and which of the window's members its
-// components are, in the panel's order from the top.
-struct TSoftStartSelect::PanelPlan {
-    kx::StarterFamily family;
-    int left;
-    Member<kx::ShownValue> enclosure;
-    Member<QLabel> heightCaption;
-    Member<kx::ShownValue> height;
-    Member<QLabel> widthCaption;
-    Member<kx::ShownValue> width;
-    Member<QLabel> depthCaption;
-    Member<kx::ShownValue> depth;
-    Member<QLabel> control;
-    int controlWidth;
-    Member<QLabel> bypass;  // of a family with an internal bypass
-    QSize enclosureSize, heightSize;
-};
-
-namespace {
-
-using Plan = TSoftStartSelect::PanelPlan;
-const Plan kPlans[] = {
-    {kx::StarterFamily::RDV7, 64, KX_MEMBER(Label18), KX_MEMBER(Label19), KX_MEMBER(Label22), KX_MEMBER(Label20),
-     KX_MEMBER(Label23), KX_MEMBER(Label21), KX_MEMBER(Label24), KX_MEMBER(Label25), 98, {nullptr, ""}, {31, 13},
-     {31, 13}},
-    {kx::StarterFamily::QTRe, 288, KX_MEMBER(Label11), KX_MEMBER(Label12), KX_MEMBER(Label15), KX_MEMBER(Label13),
-     KX_MEMBER(Label16), KX_MEMBER(Label14), KX_MEMBER(Label17), KX_MEMBER(Label26), 90, KX_MEMBER(Label28),
-     {31, 13}, {31, 13}},
-    {kx::StarterFamily::HPK5, 512, KX_MEMBER(Label4), KX_MEMBER(Label5), KX_MEMBER(Label6), KX_MEMBER(Label7),
-     KX_MEMBER(Label8), KX_MEMBER(Label9), KX_MEMBER(Label10), KX_MEMBER(Label27), 98, KX_MEMBER(Label29),
-     {57, 17}, {31, 21}},
-};
-#undef KX_MEMBER
-
-const Plan& PlanOf(kx::StarterFamily family) {
-    for (const Plan& plan : kPlans)
-        if (plan.family == family) return plan;
-    throw std::logic_error("no panel for a soft starter family");
-}
-
 }  // namespace
 
 TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
-    setObjectName(QStringLiteral("SoftStartSelect"));
-    setWindowTitle(QStringLiteral("Soft Starter Selection"));
+    setObjectName(QString::fromLatin1(Window.windowName));
+    setWindowTitle(kx::ToQString(Window.title));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     // The model boxes lay out their texts as they are made: in a font that no
@@ -106,105 +137,74 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
     // window takes its font when it is first shown, before anything else is
     // measured.
     BeforeFirstShow([this] { setFont(kx::WindowFont(kx::TahomaFamily, kx::EightPointPixels)); });
-    CreateLists();
-    for (std::size_t f = 0; f < kx::StarterFamilies.size(); ++f) CreatePanel(f);
-    Panel1 = panels_[0].group;
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel2 = panels_[1].group;
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    RDV7 = panels_[0].model;
-    QTRe = panels_[1].model;
-    HPK5 = panels_[2].model;
-    Button1 = new QPushButton(QStringLiteral("Exit"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(616, 344, 75, 25);
-    Button1->setAutoFillBackground(true);  // its focus changes repaint the button only
-    SetTabOrder();
-    SetClientSize(771, 390);
-    Bind();
-}
 
-// The three lists under their captions; each list is named by its caption.
-void TSoftStartSelect::CreateLists() {
+    // The captions, then the lists, each list named by its caption.
     const QFont captionFont = kx::WindowFont(kx::TahomaFamily, kx::TenPointPixels);
-    Label1 = kx::MakeLabel(this, "Label1", QStringLiteral("Application"), 120, 17, 62, 16, &captionFont);
-    Label2 = kx::MakeLabel(this, "Label2", QStringLiteral("Rating"), 392, 17, 36, 16, &captionFont);
-    Label3 = kx::MakeLabel(this, "Label3", QStringLiteral("Speed"), 608, 17, 36, 16, &captionFont);
-    auto list = [this](const QStringList& items, const char* name, const QRect& place, const QLabel* caption) {
-        auto* made = new kx::ListBox(items, 13, this);
-        made->setObjectName(QString::fromLatin1(name));
-        made->setGeometry(place);
-        made->setAccessibleName(caption->text());
+    for (const kx::layout::CaptionedList& row : Window.lists) kx::layout::MakeText(*this, row.caption, &captionFont);
+    std::array<kx::ListBox*, 3> lists{};
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        lists[i] = kx::layout::MakeList(*this, Window.lists[i], Window.listItemHeight);
         // Opaque: a list paints its own frame and scroll bar background, so a
         // change inside it never repaints the window's surface, whose paint
         // runs the selection.
-        made->setAutoFillBackground(true);
-        return made;
-    };
-    ListBox1 = list(kx::ListItems(kx::ApplicationDuty, &kx::ApplicationRecord::Caption), "ListBox1",
-                    {88, 48, 177, 73}, Label1);
-    ListBox2 = list(kx::ListItems(kx::StarterRatings, &kx::StarterRatingRow::Caption), "ListBox2",
-                    {368, 48, 97, 73}, Label2);
-    ListBox3 = list(kx::ListItems(kx::StarterSpeedCaptions, std::identity{}), "ListBox3", {570, 48, 121, 73}, Label3);
-}
+        lists[i]->setAutoFillBackground(true);
+    }
+    ListBox1 = lists[0];
+    ListBox2 = lists[1];
+    ListBox3 = lists[2];
 
-// One family's panel: its model box, its values under their captions and
-// the lines every one of its models has.
-void TSoftStartSelect::CreatePanel(std::size_t f) {
-    const kx::StarterFamilyRecord& family = kx::StarterFamilies[f];
-    const PanelPlan& plan = PlanOf(family.Family);
-    const QString name = kx::ToQString(family.Name);
-    auto* panel = new kx::GroupPanel(this);
-    // Opaque: what the selection writes inside a panel repaints the panel,
-    // never the window's surface, whose paint runs the selection.
-    panel->setAutoFillBackground(true);
-    panel->setGeometry(plan.left, 168, 201, 161);
-    panel->setAccessibleName(name);
-    auto* model = new kx::EditBox(name, panel);
-    model->setObjectName(name);
-    model->setGeometry(40, 16, 121, 21);
-    model->setAccessibleName(name + QStringLiteral(" model"));
+    // One panel per family: its model box, its values under their captions
+    // and the lines every one of its models has.
+    for (std::size_t f = 0; f < panels_.size(); ++f) {
+        const PanelLayout& layout = Window.panels[f];
+        const kx::StarterFamilyRecord& family = kx::StarterFamilies[f];
+        const QString name = kx::ToQString(family.Name);
+        auto* panel = new kx::GroupPanel(this);
+        if (layout.name) panel->setObjectName(QString::fromLatin1(layout.name));
+        // Opaque: what the selection writes inside a panel repaints the panel,
+        // never the window's surface, whose paint runs the selection.
+        panel->setAutoFillBackground(true);
+        panel->setGeometry(layout.place);
+        panel->setAccessibleName(name);
+        auto* model = new kx::EditBox(name, panel);
+        model->setObjectName(name);
+        model->setGeometry(layout.model);
+        model->setAccessibleName(name + QStringLiteral(" model"));
 
-    auto caption = [&](Member<QLabel> m, const QString& text, int top, QSize size) {
-        this->*m.member = kx::MakeLabel(panel, m.name, text, 40, top, size.width(), size.height());
-        panel->Holds(*(this->*m.member));
-        return this->*m.member;
-    };
-    // Each value says what it measures: the caption beside it, or for the
-    // enclosure, which has none, its own.
-    auto value = [&](Member<kx::ShownValue> m, const QString& initial, int top, QSize size, const QString& what) {
-        auto* made = new kx::ShownValue(panel, m.name, initial, {88, top, size.width(), size.height()});
-        made->Names(name + u' ' + what);
-        panel->Holds(*made);
-        return this->*m.member = made;
-    };
-    kx::ShownValue* enclosure = value(plan.enclosure, QStringLiteral("Label4"), 43, plan.enclosureSize,
-                                      QStringLiteral("Enclosure"));
-    caption(plan.heightCaption, kHeight, 66, {31, 13});
-    kx::ShownValue* height = value(plan.height, QStringLiteral("Label6"), 66, plan.heightSize, kHeight);
-    caption(plan.widthCaption, kWidth, 80, {28, 13});
-    kx::ShownValue* width = value(plan.width, QStringLiteral("Label8"), 80, {31, 13}, kWidth);
-    caption(plan.depthCaption, kDepth, 93, {29, 13});
-    kx::ShownValue* depth = value(plan.depth, QStringLiteral("Label10"), 93, {37, 13}, kDepth);
-    caption(plan.control, kx::ToQString(family.Control), 112, {plan.controlWidth, 13});
-    if (family.InternalBypass) caption(plan.bypass, kBypass, 128, {75, 13});
-    panels_[f] = {&family, panel, model, enclosure, height, width, depth};
-}
+        auto caption = [&](const Text& row) { panel->Holds(*kx::layout::MakeText(*panel, row)); };
+        // Each value says what it measures: the caption beside it, or for the
+        // enclosure, which has none, its own.
+        auto value = [&](const Text& row, const QString& what) {
+            kx::ShownValue* made = kx::layout::MakeValue(*panel, row);
+            made->Names(name + u' ' + what);
+            panel->Holds(*made);
+            return made;
+        };
+        kx::ShownValue* enclosure = value(layout.enclosure, QStringLiteral("Enclosure"));
+        caption(layout.heightCaption);
+        kx::ShownValue* height = value(layout.height, kx::ToQString(kHeight));
+        caption(layout.widthCaption);
+        kx::ShownValue* width = value(layout.width, kx::ToQString(kWidth));
+        caption(layout.depthCaption);
+        kx::ShownValue* depth = value(layout.depth, kx::ToQString(kDepth));
+        caption({layout.control.name, family.Control, layout.control.place});
+        if (family.InternalBypass) caption(layout.bypass);
+        panels_[f] = {&family, panel, model, enclosure, height, width, depth};
+    }
 
-// Button1, the three lists, then the model box of each panel.
-void TSoftStartSelect::SetTabOrder() {
-    QWidget* chain[] = {Button1, ListBox1, ListBox2, ListBox3, RDV7, QTRe, HPK5};
+    QPushButton* exit = kx::layout::MakeButton(*this, Window.exit);
+    exit->setAutoFillBackground(true);  // its focus changes repaint the button only
+    // The button, the three lists, then the model box of each panel.
+    QWidget* chain[] = {exit, ListBox1, ListBox2, ListBox3, panels_[0].model, panels_[1].model, panels_[2].model};
     for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
-    Button1->setFocus();
-}
+    exit->setFocus();
+    SetClientSize(Window.clientSize.width(), Window.clientSize.height());
 
-void TSoftStartSelect::Bind() {
     OnCreate = [this] { FormCreate(); };
     OnPaint = [this] { ListBox1Click(); };
     // currentRowChanged: the user's changes only, since SetItemIndex is silent.
-    for (kx::ListBox* list : {ListBox1, ListBox2, ListBox3})
-        kx::On(list, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
-    kx::On(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    for (kx::ListBox* list : lists) kx::On(list, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+    kx::On(exit, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
 void TSoftStartSelect::FormCreate() {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <array>
 #include <functional>
 
 #include "core/capacitors.h"
@@ -10,69 +11,102 @@
 #include "ui/widgets/Label.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/ShownValue.h"
+#include "ui/windows/Layout.h"
+
+namespace {
+
+using kx::layout::Text;
+
+// A capacitor's caption and, beside it, its code.
+struct CapacitorRow {
+    Text caption, value;
+};
+
+struct StaticPfLayout {
+    const char* windowName;
+    std::u16string_view title;
+    QSize clientSize;
+    std::array<kx::layout::CaptionedList, 2> lists;  // rating, pole count; each caption left of its list
+    int listItemHeight;
+    std::array<CapacitorRow, 3> capacitors;
+    kx::layout::Button exit;
+};
+
+constexpr StaticPfLayout Window{
+    .windowName = "Staticpfform",
+    .title = u"Static Power Factor",
+    .clientSize = {317, 219},
+    .lists = {{
+        {.caption = {"Label1", u"Motor KW", {16, 24, 47, 13}},
+         .name = "ListBox2",
+         .items = [] { return kx::ListItems(kx::CapacitorRatings, &kx::CapacitorRatingRow::Caption); },
+         .place = {69, 24, 60, 42}},
+        {.caption = {"Label2", u"Motor Poles", {162, 24, 56, 13}},
+         .name = "ListBox1",
+         .items = [] { return kx::ListItems(kx::CapacitorPoleCaptions, std::identity{}); },
+         .place = {224, 24, 57, 42}},
+    }},
+    .listItemHeight = 13,
+    .capacitors = {{
+        {{"Label3", u"Capacitor 1", {69, 96, 65, 16}}, {"Label6", {}, {200, 96, 37, 16}}},
+        {{"Label4", u"Capacitor 2", {69, 115, 65, 16}}, {"Label7", {}, {200, 115, 37, 16}}},
+        {{"Label5", u"Capacitor 3", {69, 134, 65, 16}}, {"Label8", {}, {200, 134, 37, 16}}},
+    }},
+    .exit = {"ExitButton", u"Exit", {200, 169, 75, 25}},
+};
+
+}  // namespace
 
 TStaticpfform::TStaticpfform() : kx::Form(kx::Placement::MainFormCenter) {
-    setObjectName(QStringLiteral("Staticpfform"));
-    setWindowTitle(QStringLiteral("Static Power Factor"));
+    setObjectName(QString::fromLatin1(Window.windowName));
+    setWindowTitle(kx::ToQString(Window.title));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setFont(kx::WindowFont(kx::TahomaFamily, kx::EightPointPixels));
-    CreateControls();
-    SetTabOrder();
-    SetClientSize(317, 219);
-    Bind();
-}
 
-void TStaticpfform::CreateControls() {
+    // Each list named by its caption for a screen reader. The captions keep
+    // the widths they were drawn with. Narrowed stretches are fonts of their
+    // own, loaded only when the window is about to be seen.
+    std::array<kx::ListBox*, 2> lists{};
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        const kx::layout::CaptionedList& row = Window.lists[i];
+        QLabel* caption = kx::layout::MakeText(*this, row.caption);
+        lists[i] = kx::layout::MakeList(*this, row, Window.listItemHeight);
+        BeforeFirstShow([caption, room = row.caption.place.width()] { kx::NarrowToFit(*caption, room); });
+    }
+    ListBox2 = lists[0];
+    ListBox1 = lists[1];
+
+    // Which capacitor each value is, from the caption beside it; a new code
+    // is heard without moving the focus from its list.
     const QFont large = kx::WindowFont(kx::TahomaFamily, kx::TenPointPixels);
-    Label1 = kx::MakeLabel(this, "Label1", QStringLiteral("Motor KW"), 16, 24, 47, 13);
-    ListBox2 = new kx::ListBox(kx::ListItems(kx::CapacitorRatings, &kx::CapacitorRatingRow::Caption), 13, this);
-    ListBox2->setObjectName(QStringLiteral("ListBox2"));
-    ListBox2->setGeometry(69, 24, 60, 42);
-    Label2 = kx::MakeLabel(this, "Label2", QStringLiteral("Motor Poles"), 162, 24, 56, 13);
-    ListBox1 = new kx::ListBox(kx::ListItems(kx::CapacitorPoleCaptions, std::identity{}), 13, this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setGeometry(224, 24, 57, 42);
-    Label3 = kx::MakeLabel(this, "Label3", QStringLiteral("Capacitor 1"), 69, 96, 65, 16, &large);
-    Label4 = kx::MakeLabel(this, "Label4", QStringLiteral("Capacitor 2"), 69, 115, 65, 16, &large);
-    Label5 = kx::MakeLabel(this, "Label5", QStringLiteral("Capacitor 3"), 69, 134, 65, 16, &large);
-    Label6 = new kx::ShownValue(this, "Label6", QString(), {200, 96, 37, 16}, &large);
-    Label7 = new kx::ShownValue(this, "Label7", QString(), {200, 115, 37, 16}, &large);
-    Label8 = new kx::ShownValue(this, "Label8", QString(), {200, 134, 37, 16}, &large);
-    // The captions keep the widths they were drawn with. Narrowed stretches
-    // are fonts of their own, loaded only when the window is about to be seen.
-    BeforeFirstShow([this] {
-        kx::NarrowToFit(*Label1, 47);
-        kx::NarrowToFit(*Label2, 56);
-    });
-    ExitButton = new QPushButton(QStringLiteral("Exit"), this);
-    ExitButton->setObjectName(QStringLiteral("ExitButton"));
-    ExitButton->setGeometry(200, 169, 75, 25);
+    std::array<QLabel*, 3> captions{};
+    std::array<kx::ShownValue*, 3> values{};
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        captions[i] = kx::layout::MakeText(*this, Window.capacitors[i].caption, &large);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = kx::layout::MakeValue(*this, Window.capacitors[i].value, &large);
+        values[i]->Names(captions[i]->text(), true);
+    }
+    Label4 = captions[1];
+    Label5 = captions[2];
+    Label6 = values[0];
+    Label7 = values[1];
+    Label8 = values[2];
 
-    // Screen-reader names from the captions beside them: the lists, and which
-    // capacitor each value is; a new code is heard without moving the focus
-    // from its list.
-    ListBox2->setAccessibleName(Label1->text());
-    ListBox1->setAccessibleName(Label2->text());
-    Label6->Names(Label3->text(), true);
-    Label7->Names(Label4->text(), true);
-    Label8->Names(Label5->text(), true);
-}
-
-void TStaticpfform::SetTabOrder() {
-    setTabOrder(ExitButton, ListBox1);
+    QPushButton* exit = kx::layout::MakeButton(*this, Window.exit);
+    setTabOrder(exit, ListBox1);
     setTabOrder(ListBox1, ListBox2);
-    ExitButton->setFocus();  // first in tab order
-}
+    exit->setFocus();  // first in tab order
+    SetClientSize(Window.clientSize.width(), Window.clientSize.height());
 
-void TStaticpfform::Bind() {
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
     OnClick = [this] { FormClick(); };
     // currentRowChanged: the user's changes only, since SetItemIndex is silent.
     kx::On(ListBox1, &QListWidget::currentRowChanged, this, [this] { FormClick(); });
     kx::On(ListBox2, &QListWidget::currentRowChanged, this, [this] { FormClick(); });
-    kx::On(ExitButton, &QPushButton::clicked, this, [this] { ExitButtonClick(); });
+    kx::On(exit, &QPushButton::clicked, this, [this] { ExitButtonClick(); });
 }
 
 void TStaticpfform::FormCreate() {

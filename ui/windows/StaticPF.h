@@ -5,7 +5,6 @@
 #include "ui/widgets/ShownValue.h"
 
 class QLabel;
-class QPushButton;
 namespace kx {
 class ListBox;
 }
@@ -20,22 +19,15 @@ public:
     void FormClick();
     void ExitButtonClick();
 
-    // Owned by the window.
-    QLabel* Label1 = nullptr;
+    // What the handlers read; every component is found by its object name.
     kx::ListBox* ListBox2 = nullptr;  // rating
-    QLabel* Label2 = nullptr;
     kx::ListBox* ListBox1 = nullptr;  // pole count
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
+    QLabel* Label4 = nullptr;         // captions of the second and third codes
     QLabel* Label5 = nullptr;
     kx::ShownValue* Label6 = nullptr;  // capacitor codes
     kx::ShownValue* Label7 = nullptr;
     kx::ShownValue* Label8 = nullptr;
-    QPushButton* ExitButton = nullptr;
 
 private:
-    void CreateControls();
-    void SetTabOrder();
-    void Bind();
     void ShowChoice(bool withThird);
 };

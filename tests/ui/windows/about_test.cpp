@@ -8,6 +8,8 @@
 #include <QTest>
 #include <cstdlib>
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 #include "tests/ui/fixture.h"
 #include "ui/windows/ABOUT.h"
@@ -16,15 +18,30 @@ namespace {
 
 using AboutBoxTest = UiTest;
 
+// A component of the box by its object name.
+template <class T>
+T* Part(const TAboutBox& about, const char* name) {
+    T* found = about.findChild<T*>(QString::fromLatin1(name));
+    if (!found) throw std::runtime_error(std::string("no component ") + name);
+    return found;
+}
+
 // The box as drawn: a 298 x 218 client area holding a sunken panel and the
 // OK button below it; the picture and the four labels sit in the panel.
 TEST_F(AboutBoxTest, Layout) {
     TAboutBox about;
+    auto* panel = Part<QFrame>(about, "Panel1");
+    auto* icon = Part<QLabel>(about, "ProgramIcon");
+    auto* productName = Part<QLabel>(about, "ProductName");
+    auto* version = Part<QLabel>(about, "Version");
+    auto* copyright = Part<QLabel>(about, "Copyright");
+    auto* comments = Part<QLabel>(about, "Comments");
+    auto* ok = Part<QPushButton>(about, "OKButton");
     EXPECT_EQ(about.windowTitle(), "About");
     EXPECT_EQ(about.size(), QSize(298, 218));  // the client area; the frame is the window manager's
     EXPECT_EQ(about.minimumSize(), about.maximumSize()) << "fixed frame";
     EXPECT_FALSE(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(about.Panel1->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(panel->frameShadow(), QFrame::Sunken);
 
     // Left, top, width and height within the parent.
     const struct {
@@ -32,9 +49,9 @@ TEST_F(AboutBoxTest, Layout) {
         QWidget* parent;
         QRect place;
     } places[] = {
-        {about.Panel1, &about, {8, 8, 281, 161}},
-        {about.ProgramIcon, about.Panel1, {8, 8, 65, 57}},
-        {about.OKButton, &about, {120, 178, 65, 33}},
+        {panel, &about, {8, 8, 281, 161}},
+        {icon, panel, {8, 8, 65, 57}},
+        {ok, &about, {120, 178, 65, 33}},
     };
     for (const auto& p : places) {
         EXPECT_EQ(p.widget->parentWidget(), p.parent) << p.widget->objectName().toStdString();
@@ -46,14 +63,14 @@ TEST_F(AboutBoxTest, Layout) {
         QPoint at;
         QString text;
     } labels[] = {
-        {about.ProductName, {88, 16}, "Kestrix Calculations"},
-        {about.Version, {88, 40}, "Version 0.1"},
-        {about.Copyright, {8, 80}, {}},  // any copyright line
-        {about.Comments, {8, 104}, "Comments"},
+        {productName, {88, 16}, "Kestrix Calculations"},
+        {version, {88, 40}, "Version 0.1"},
+        {copyright, {8, 80}, {}},  // any copyright line
+        {comments, {8, 104}, "Comments"},
     };
     auto checkLabels = [&](const char* when) {
         for (const auto& l : labels) {
-            EXPECT_EQ(l.label->parentWidget(), about.Panel1) << l.label->objectName().toStdString();
+            EXPECT_EQ(l.label->parentWidget(), panel) << l.label->objectName().toStdString();
             EXPECT_EQ(l.label->pos(), l.at) << l.label->objectName().toStdString() << ' ' << when;
             if (!l.text.isNull()) {
                 EXPECT_EQ(l.label->text(), l.text);
@@ -61,13 +78,13 @@ TEST_F(AboutBoxTest, Layout) {
         }
     };
     checkLabels("as built");
-    EXPECT_EQ(about.Comments->size(), QSize(49, 13)) << "the word-wrapped label as drawn";
-    EXPECT_TRUE(about.Copyright->text().startsWith("Copyright"));
-    EXPECT_TRUE(about.OKButton->isDefault());
-    EXPECT_EQ(about.OKButton->text(), "OK");
+    EXPECT_EQ(comments->size(), QSize(49, 13)) << "the word-wrapped label as drawn";
+    EXPECT_TRUE(copyright->text().startsWith("Copyright"));
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(ok->text(), "OK");
     // Only the button takes the focus.
     for (const QWidget* w : about.findChildren<QWidget*>()) {
-        if (w != about.OKButton) {
+        if (w != ok) {
             EXPECT_EQ(w->focusPolicy(), Qt::NoFocus) << w->objectName().toStdString();
         }
     }
@@ -76,9 +93,9 @@ TEST_F(AboutBoxTest, Layout) {
         checkLabels("when shown");
         // The word-wrapped label keeps its width of 49 (wider only for a
         // word that needs it) and its height of one line or more.
-        EXPECT_GE(about.Comments->width(), 49);
-        EXPECT_GE(about.Comments->height(), 13);
-        EXPECT_TRUE(about.Comments->wordWrap());
+        EXPECT_GE(comments->width(), 49);
+        EXPECT_GE(comments->height(), 13);
+        EXPECT_TRUE(comments->wordWrap());
         return kx::mrOk;
     });
 }
@@ -106,7 +123,8 @@ TEST_F(AboutBoxTest, TextReadableOnTheThemesButtonFace) {
     };
     auto check = [](const TAboutBox& about, const Case& c) {
         const QColor face = about.palette().color(about.backgroundRole());
-        for (const QLabel* label : {about.ProductName, about.Version, about.Copyright, about.Comments}) {
+        for (const char* name : {"ProductName", "Version", "Copyright", "Comments"}) {
+            const QLabel* label = Part<QLabel>(about, name);
             const QColor text = label->palette().color(label->foregroundRole());
             if (c.black) {
                 EXPECT_EQ(text, QColor(Qt::black)) << c.name;
@@ -134,8 +152,9 @@ TEST_F(AboutBoxTest, TextReadableOnTheThemesButtonFace) {
 
 TEST_F(AboutBoxTest, ModalResults) {
     TAboutBox about;
+    QPushButton* ok = Part<QPushButton>(about, "OKButton");
     const ModalCase cases[] = {
-        {"OK button", [&](kx::Form&) { QTest::mouseClick(about.OKButton, Qt::LeftButton); return kx::mrNone; }, kx::mrOk},
+        {"OK button", [&](kx::Form&) { QTest::mouseClick(ok, Qt::LeftButton); return kx::mrNone; }, kx::mrOk},
         {"Enter", [&](kx::Form& f) { QTest::keyClick(&f, Qt::Key_Return); return kx::mrNone; }, kx::mrOk},
         {"close button", [](kx::Form& f) { f.close(); return kx::mrNone; }, kx::mrCancel},
         EscDoesNothing,
@@ -144,7 +163,7 @@ TEST_F(AboutBoxTest, ModalResults) {
         bool focusOnOk = false;
         EXPECT_EQ(ShowModalAnd(about,
                                [&](kx::Form& f) {
-                                   focusOnOk = about.focusWidget() == about.OKButton;
+                                   focusOnOk = about.focusWidget() == ok;
                                    return c.body(f);
                                }),
                   c.result)

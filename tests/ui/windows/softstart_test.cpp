@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "tests/ui/fixture.h"
 #include "ui/widgets/ListBox.h"
@@ -40,19 +42,28 @@ protected:
     }
 
     std::array<Panel, 3> shown() const {
-        const TSoftStartSelect& f = *form;
-        return {Panel{f.RDV7->text(), f.Label18->text(), f.Label22->text(), f.Label23->text(), f.Label24->text()},
-                Panel{f.QTRe->text(), f.Label11->text(), f.Label15->text(), f.Label16->text(), f.Label17->text()},
-                Panel{f.HPK5->text(), f.Label4->text(), f.Label6->text(), f.Label8->text(), f.Label10->text()}};
+        return {Panel{Edit("RDV7")->text(), Text("Label18")->text(), Text("Label22")->text(), Text("Label23")->text(), Text("Label24")->text()},
+                Panel{Edit("QTRe")->text(), Text("Label11")->text(), Text("Label15")->text(), Text("Label16")->text(), Text("Label17")->text()},
+                Panel{Edit("HPK5")->text(), Text("Label4")->text(), Text("Label6")->text(), Text("Label8")->text(), Text("Label10")->text()}};
     }
+
+    // A component by its object name.
+    template <class T>
+    T* Named(const char* name) const {
+        T* found = form->findChild<T*>(QString::fromLatin1(name));
+        if (!found) throw std::runtime_error(std::string("no component ") + name);
+        return found;
+    }
+    QLineEdit* Edit(const char* name) const { return Named<QLineEdit>(name); }
+    QLabel* Text(const char* name) const { return Named<QLabel>(name); }
 
     std::unique_ptr<TSoftStartSelect> form;
 };
 
 TEST_F(SoftStartTest, CreationOnlySelectsAndTheFirstShowingProposesAModelPerFamily) {
-    EXPECT_EQ(form->RDV7->text(), "RDV7");  // nothing ran yet
-    EXPECT_EQ(form->Label4->text(), "Label4");
-    EXPECT_EQ(form->Label24->text(), "Label10");
+    EXPECT_EQ(Edit("RDV7")->text(), "RDV7");  // nothing ran yet
+    EXPECT_EQ(Text("Label4")->text(), "Label4");
+    EXPECT_EQ(Text("Label24")->text(), "Label10");
 
     ShowModalAnd(*form, [&](kx::Form&) {
         EXPECT_EQ(form->windowTitle(), "Soft Starter Selection");
@@ -139,8 +150,8 @@ TEST_F(SoftStartTest, TypedTextStaysUntilTheNextSelectionChangeOrRepaint) {
             EXPECT_EQ(edit->text(), text);
         };
 
-        type(form->RDV7, "RDV70253");  // another family's size row must not follow the typing
-        type(form->QTRe, "typed");
+        type(Edit("RDV7"), "RDV70253");  // another family's size row must not follow the typing
+        type(Edit("QTRe"), "typed");
         app().processEvents();
         auto expected = first;
         expected[0][0] = "RDV70253";
@@ -150,13 +161,13 @@ TEST_F(SoftStartTest, TypedTextStaysUntilTheNextSelectionChangeOrRepaint) {
         form->repaint();
         EXPECT_EQ(shown(), first);
         // A code written back reads from its first character.
-        EXPECT_EQ(form->RDV7->cursorPosition(), 0);
-        EXPECT_EQ(form->QTRe->cursorPosition(), 0);
+        EXPECT_EQ(Edit("RDV7")->cursorPosition(), 0);
+        EXPECT_EQ(Edit("QTRe")->cursorPosition(), 0);
 
-        type(form->HPK5, "x");
+        type(Edit("HPK5"), "x");
         Click(form->ListBox3, 3);  // even the speed list writes the codes back
         EXPECT_EQ(shown(), first);
-        EXPECT_EQ(form->HPK5->cursorPosition(), 0);
+        EXPECT_EQ(Edit("HPK5")->cursorPosition(), 0);
         return kx::mrNone;
     });
 }
@@ -168,7 +179,7 @@ TEST_F(SoftStartTest, ClosingKeepsSelectionsAndValuesForTheNextShowing) {
         Click(form->ListBox2, 7);
         Click(form->ListBox3, 4);
         before = shown();
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>("Button1"), Qt::LeftButton);
         return kx::mrNone;
     });
     EXPECT_EQ(result, kx::mrCancel);
@@ -188,10 +199,10 @@ TEST_F(SoftStartTest, ClosingKeepsSelectionsAndValuesForTheNextShowing) {
 // must not paint that surface again, or the window would never rest.
 TEST_F(SoftStartTest, RunningTheSelectionNeverRepaintsTheWindowSurface) {
     PaintCounter surface(form.get());
-    PaintCounter panel(form->Panel1);
+    PaintCounter panel(Named<QFrame>("Panel1"));
     ShowModalAnd(*form, [&](kx::Form&) {
         EXPECT_GE(surface.count, 1);  // the first appearance ran the selection
-        EXPECT_EQ(form->RDV7->text(), "RDV70018");
+        EXPECT_EQ(Edit("RDV7")->text(), "RDV70018");
         for (int i = 0; i < 3; ++i) app().processEvents();
 
         surface.count = panel.count = 0;
@@ -203,7 +214,7 @@ TEST_F(SoftStartTest, RunningTheSelectionNeverRepaintsTheWindowSurface) {
         Click(form->ListBox1, 28);
         Click(form->ListBox2, 18);
         for (int i = 0; i < 3; ++i) app().processEvents();
-        EXPECT_EQ(form->RDV7->text(), "RDV70253");
+        EXPECT_EQ(Edit("RDV7")->text(), "RDV70253");
         EXPECT_GE(panel.count, 1);
         EXPECT_EQ(surface.count, 0);
 
@@ -229,7 +240,7 @@ TEST_F(SoftStartTest, AClickBelowTheLastSpeedKeepsTheSelection) {
 
 TEST_F(SoftStartTest, LayoutPlacesAndTabOrder) {
     EXPECT_EQ(form->size(), QSize(771, 390));
-    QWidget* third = form->HPK5->parentWidget();
+    QWidget* third = Edit("HPK5")->parentWidget();
     ASSERT_NE(third, form.get());
     EXPECT_TRUE(third->objectName().isEmpty());
     const struct {
@@ -237,9 +248,9 @@ TEST_F(SoftStartTest, LayoutPlacesAndTabOrder) {
         QRect place;
     } places[] = {
         {form->ListBox1, {88, 48, 177, 73}},    {form->ListBox2, {368, 48, 97, 73}},
-        {form->ListBox3, {570, 48, 121, 73}},   {form->Panel1, {64, 168, 201, 161}},
-        {form->Panel2, {288, 168, 201, 161}},   {third, {512, 168, 201, 161}},
-        {form->Button1, {616, 344, 75, 25}},    {form->RDV7, {40, 16, 121, 21}},
+        {form->ListBox3, {570, 48, 121, 73}},   {Named<QFrame>("Panel1"), {64, 168, 201, 161}},
+        {Named<QFrame>("Panel2"), {288, 168, 201, 161}},   {third, {512, 168, 201, 161}},
+        {Named<QPushButton>("Button1"), {616, 344, 75, 25}},    {Edit("RDV7"), {40, 16, 121, 21}},
     };
     for (const auto& p : places) EXPECT_EQ(p.widget->geometry(), p.place) << p.widget->objectName().toStdString();
     // Each family's edit box and value labels sit in its own panel.
@@ -247,9 +258,9 @@ TEST_F(SoftStartTest, LayoutPlacesAndTabOrder) {
         QWidget* panel;
         QLineEdit* edit;
         QLabel *enclosure, *depth;
-    } families[] = {{form->Panel1, form->RDV7, form->Label18, form->Label24},
-                    {form->Panel2, form->QTRe, form->Label11, form->Label17},
-                    {third, form->HPK5, form->Label4, form->Label10}};
+    } families[] = {{Named<QFrame>("Panel1"), Edit("RDV7"), Text("Label18"), Text("Label24")},
+                    {Named<QFrame>("Panel2"), Edit("QTRe"), Text("Label11"), Text("Label17")},
+                    {third, Edit("HPK5"), Text("Label4"), Text("Label10")}};
     for (const auto& f : families) {
         EXPECT_EQ(f.edit->parentWidget(), f.panel);
         EXPECT_EQ(f.enclosure->parentWidget(), f.panel);
@@ -262,11 +273,11 @@ TEST_F(SoftStartTest, LayoutPlacesAndTabOrder) {
     EXPECT_EQ(form->ListBox2->item(18)->text(), "150KW");
     EXPECT_EQ(form->ListBox3->count(), 5);
 
-    QWidgetList chain{form->Button1};
-    for (QWidget* w = form->Button1->nextInFocusChain(); w != form->Button1; w = w->nextInFocusChain())
+    QWidgetList chain{Named<QPushButton>("Button1")};
+    for (QWidget* w = Named<QPushButton>("Button1")->nextInFocusChain(); w != Named<QPushButton>("Button1"); w = w->nextInFocusChain())
         if ((w->focusPolicy() & Qt::TabFocus) && !w->isHidden()) chain << w;
-    EXPECT_EQ(chain, (QWidgetList{form->Button1, form->ListBox1, form->ListBox2, form->ListBox3, form->RDV7,
-                                  form->QTRe, form->HPK5}));
+    EXPECT_EQ(chain, (QWidgetList{Named<QPushButton>("Button1"), form->ListBox1, form->ListBox2, form->ListBox3, Edit("RDV7"),
+                                  Edit("QTRe"), Edit("HPK5")}));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "tests/ui/fixture.h"
 #include "ui/widgets/ListBox.h"
@@ -41,6 +43,15 @@ protected:
                 !form->Label5->isHidden()};
     }
 
+    // A component by its object name.
+    template <class T>
+    T* Named(const char* name) const {
+        T* found = form->findChild<T*>(QString::fromLatin1(name));
+        if (!found) throw std::runtime_error(std::string("no component ") + name);
+        return found;
+    }
+    QLabel* Text(const char* name) const { return Named<QLabel>(name); }
+
     std::unique_ptr<TStaticpfform> form;
 };
 
@@ -54,8 +65,8 @@ TEST_F(StaticPfTest, CreationSelectsSilentlyAndTheFirstShowingShowsOneCapacitor)
         EXPECT_EQ(form->ListBox1->currentItem()->text(), "4 Pole");
         EXPECT_EQ(form->ListBox2->currentItem()->text(), "7.5KW");
         EXPECT_EQ(shown(), (Shown{"KRA9-2.5", "", "", false, false}));
-        EXPECT_FALSE(form->Label3->isHidden());
-        EXPECT_EQ(form->Label3->text(), "Capacitor 1");
+        EXPECT_FALSE(Text("Label3")->isHidden());
+        EXPECT_EQ(Text("Label3")->text(), "Capacitor 1");
         return kx::mrNone;
     });
     EXPECT_TRUE(reports.empty()) << ReportTexts().join("|").toStdString();
@@ -101,7 +112,7 @@ TEST_F(StaticPfTest, ClosingKeepsSelectionsAndValuesForTheNextShowing) {
     int result = ShowModalAnd(*form, [&](kx::Form&) {
         Click(form->ListBox2, 13);
         Click(form->ListBox1, 3);
-        QTest::mouseClick(form->ExitButton, Qt::LeftButton);
+        QTest::mouseClick(Named<QPushButton>("ExitButton"), Qt::LeftButton);
         return kx::mrNone;
     });
     EXPECT_EQ(result, kx::mrCancel);
@@ -127,7 +138,7 @@ TEST_F(StaticPfTest, ASurfaceClickRecomputesButAClickOnALabelDoesNot) {
         Click(form->ListBox2, 13);
         Click(form->ListBox1, 3);
         form->Label8->setText("stale");  // shows whether the click ran anything
-        QTest::mouseClick(form->Label3, Qt::LeftButton);
+        QTest::mouseClick(Text("Label3"), Qt::LeftButton);
         EXPECT_EQ(form->Label8->text(), "stale");
         QTest::mouseClick(form.get(), Qt::LeftButton, {}, QPoint(10, 200));
         EXPECT_EQ(shown(), (Shown{"KRE9-20", "KRE9-20", "KRE9-10", true, true}));
@@ -193,7 +204,7 @@ TEST_F(StaticPfTest, LeftAndRightMoveTheSelectionAsUpAndDown) {
 // ends before the list beside it, with the gap the layout leaves.
 TEST_F(StaticPfTest, CaptionsEndBeforeTheirLists) {
     form->ensurePolished();  // as at its first showing, when it is measured
-    for (const auto& [caption, list] : {std::pair{form->Label1, form->ListBox2}, {form->Label2, form->ListBox1}}) {
+    for (const auto& [caption, list] : {std::pair{Text("Label1"), form->ListBox2}, {Text("Label2"), form->ListBox1}}) {
         EXPECT_LE(caption->x() + caption->sizeHint().width(), list->x() - 6) << caption->text().toStdString();
         EXPECT_LE(caption->geometry().right(), list->x() - 7) << caption->text().toStdString();
     }
@@ -206,11 +217,11 @@ TEST_F(StaticPfTest, CaptionsNarrowedToTheWidestStretchThatFits) {
 #ifdef Q_OS_WIN
     // On Windows the window grows instead (ui/app/TextRoom.h): the captions
     // keep their full width.
-    for (QLabel* caption : {form->Label1, form->Label2})
+    for (QLabel* caption : {Text("Label1"), Text("Label2")})
         EXPECT_EQ(caption->font().stretch(), QFont::AnyStretch) << caption->text().toStdString();
     return;
 #endif
-    for (const auto& [caption, drawnWidth] : {std::pair{form->Label1, 47}, {form->Label2, 56}}) {
+    for (const auto& [caption, drawnWidth] : {std::pair{Text("Label1"), 47}, {Text("Label2"), 56}}) {
         const QFont kept = caption->font();
         EXPECT_LE(caption->sizeHint().width(), drawnWidth) << caption->text().toStdString();
         if (kept.stretch() == QFont::AnyStretch || kept.stretch() >= 99) continue;
@@ -229,20 +240,20 @@ TEST_F(StaticPfTest, LayoutPlacesAndTabOrder) {
         QRect place;
     } places[] = {
         {form->ListBox2, {69, 24, 60, 42}}, {form->ListBox1, {224, 24, 57, 42}},
-        {form->ExitButton, {200, 169, 75, 25}},
+        {Named<QPushButton>("ExitButton"), {200, 169, 75, 25}},
     };
     for (const auto& p : places) EXPECT_EQ(p.widget->geometry(), p.place) << p.widget->objectName().toStdString();
     const struct {
         QLabel* label;
         QPoint at;
-    } labels[] = {{form->Label1, {16, 24}},  {form->Label2, {162, 24}}, {form->Label3, {69, 96}},
+    } labels[] = {{Text("Label1"), {16, 24}},  {Text("Label2"), {162, 24}}, {Text("Label3"), {69, 96}},
                   {form->Label4, {69, 115}}, {form->Label5, {69, 134}}, {form->Label6, {200, 96}},
                   {form->Label7, {200, 115}}, {form->Label8, {200, 134}}};
     for (const auto& l : labels) EXPECT_EQ(l.label->pos(), l.at) << l.label->objectName().toStdString();
     EXPECT_EQ(form->ListBox2->count(), 14);
     EXPECT_EQ(form->ListBox2->item(13)->text(), "160KW");
     EXPECT_EQ(form->ListBox1->count(), 4);
-    EXPECT_EQ(TabChain(form->ExitButton), (QWidgetList{form->ExitButton, form->ListBox1, form->ListBox2}));
+    EXPECT_EQ(TabChain(Named<QPushButton>("ExitButton")), (QWidgetList{Named<QPushButton>("ExitButton"), form->ListBox1, form->ListBox2}));
 }
 
 }  // namespace
