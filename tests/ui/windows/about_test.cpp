@@ -8,35 +8,26 @@
 #include <QTest>
 #include <cstdlib>
 #include <functional>
-#include <stdexcept>
-#include <string>
 
 #include "tests/ui/fixture.h"
+#include "tests/ui/windows/named.h"
 #include "ui/windows/ABOUT.h"
 
 namespace {
 
 using AboutBoxTest = UiTest;
 
-// A component of the box by its object name.
-template <class T>
-T* Part(const TAboutBox& about, const char* name) {
-    T* found = about.findChild<T*>(QString::fromLatin1(name));
-    if (!found) throw std::runtime_error(std::string("no component ") + name);
-    return found;
-}
-
 // The box as drawn: a 298 x 218 client area holding a sunken panel and the
 // OK button below it; the picture and the four labels sit in the panel.
 TEST_F(AboutBoxTest, Layout) {
     TAboutBox about;
-    auto* panel = Part<QFrame>(about, "Panel1");
-    auto* icon = Part<QLabel>(about, "ProgramIcon");
-    auto* productName = Part<QLabel>(about, "ProductName");
-    auto* version = Part<QLabel>(about, "Version");
-    auto* copyright = Part<QLabel>(about, "Copyright");
-    auto* comments = Part<QLabel>(about, "Comments");
-    auto* ok = Part<QPushButton>(about, "OKButton");
+    auto* panel = Named<QFrame>(about, "Panel1");
+    auto* icon = Named<QLabel>(about, "ProgramIcon");
+    auto* productName = Named<QLabel>(about, "ProductName");
+    auto* version = Named<QLabel>(about, "Version");
+    auto* copyright = Named<QLabel>(about, "Copyright");
+    auto* comments = Named<QLabel>(about, "Comments");
+    auto* ok = Named<QPushButton>(about, "OKButton");
     EXPECT_EQ(about.windowTitle(), "About");
     EXPECT_EQ(about.size(), QSize(298, 218));  // the client area; the frame is the window manager's
     EXPECT_EQ(about.minimumSize(), about.maximumSize()) << "fixed frame";
@@ -124,7 +115,7 @@ TEST_F(AboutBoxTest, TextReadableOnTheThemesButtonFace) {
     auto check = [](const TAboutBox& about, const Case& c) {
         const QColor face = about.palette().color(about.backgroundRole());
         for (const char* name : {"ProductName", "Version", "Copyright", "Comments"}) {
-            const QLabel* label = Part<QLabel>(about, name);
+            const QLabel* label = Named<QLabel>(about, name);
             const QColor text = label->palette().color(label->foregroundRole());
             if (c.black) {
                 EXPECT_EQ(text, QColor(Qt::black)) << c.name;
@@ -152,7 +143,7 @@ TEST_F(AboutBoxTest, TextReadableOnTheThemesButtonFace) {
 
 TEST_F(AboutBoxTest, ModalResults) {
     TAboutBox about;
-    QPushButton* ok = Part<QPushButton>(about, "OKButton");
+    QPushButton* ok = Named<QPushButton>(about, "OKButton");
     const ModalCase cases[] = {
         {"OK button", [&](kx::Form&) { QTest::mouseClick(ok, Qt::LeftButton); return kx::mrNone; }, kx::mrOk},
         {"Enter", [&](kx::Form& f) { QTest::keyClick(&f, Qt::Key_Return); return kx::mrNone; }, kx::mrOk},

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "tests/ui/fixture.h"
+#include "tests/ui/windows/named.h"
 #include "ui/windows/ABOUT.h"
 #include "ui/windows/Busbar10.h"
 #include "ui/windows/Busbar12.h"
@@ -233,9 +234,9 @@ TEST_F(AccessibilityTest, SizeNamesFollowTheSelection) {
         auto& window = static_cast<TSoftStartSelect&>(form);
         window.ListBox1->setCurrentRow(0);   // Agitator
         window.ListBox2->setCurrentRow(11);  // 30KW: a model without sizes
-        EXPECT_EQ(window.findChild<QLineEdit*>("HPK5")->text(), "HPK5-0096B");
-        EXPECT_EQ(NameOf(window.findChild<QLabel*>("Label4")), "HPK5 Enclosure");
-        EXPECT_EQ(NameOf(window.findChild<QLabel*>("Label6")), "HPK5 Height");
+        EXPECT_EQ(Named<QLineEdit>(window, "HPK5")->text(), "HPK5-0096B");
+        EXPECT_EQ(NameOf(Named<QLabel>(window, "Label4")), "HPK5 Enclosure");
+        EXPECT_EQ(NameOf(Named<QLabel>(window, "Label6")), "HPK5 Height");
     });
 }
 

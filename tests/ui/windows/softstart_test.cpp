@@ -5,10 +5,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
-#include <stdexcept>
-#include <string>
 
 #include "tests/ui/fixture.h"
+#include "tests/ui/windows/named.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/windows/Softstart.h"
 
@@ -42,17 +41,20 @@ protected:
     }
 
     std::array<Panel, 3> shown() const {
-        return {Panel{Edit("RDV7")->text(), Text("Label18")->text(), Text("Label22")->text(), Text("Label23")->text(), Text("Label24")->text()},
-                Panel{Edit("QTRe")->text(), Text("Label11")->text(), Text("Label15")->text(), Text("Label16")->text(), Text("Label17")->text()},
-                Panel{Edit("HPK5")->text(), Text("Label4")->text(), Text("Label6")->text(), Text("Label8")->text(), Text("Label10")->text()}};
+        auto panel = [this](const char* model, std::array<const char*, 4> values) {
+            Panel shown{Edit(model)->text()};
+            for (const char* value : values) shown << Text(value)->text();
+            return shown;
+        };
+        return {panel("RDV7", {"Label18", "Label22", "Label23", "Label24"}),
+                panel("QTRe", {"Label11", "Label15", "Label16", "Label17"}),
+                panel("HPK5", {"Label4", "Label6", "Label8", "Label10"})};
     }
 
-    // A component by its object name.
+    // Components by their object names.
     template <class T>
     T* Named(const char* name) const {
-        T* found = form->findChild<T*>(QString::fromLatin1(name));
-        if (!found) throw std::runtime_error(std::string("no component ") + name);
-        return found;
+        return ::Named<T>(*form, name);
     }
     QLineEdit* Edit(const char* name) const { return Named<QLineEdit>(name); }
     QLabel* Text(const char* name) const { return Named<QLabel>(name); }
@@ -273,11 +275,12 @@ TEST_F(SoftStartTest, LayoutPlacesAndTabOrder) {
     EXPECT_EQ(form->ListBox2->item(18)->text(), "150KW");
     EXPECT_EQ(form->ListBox3->count(), 5);
 
-    QWidgetList chain{Named<QPushButton>("Button1")};
-    for (QWidget* w = Named<QPushButton>("Button1")->nextInFocusChain(); w != Named<QPushButton>("Button1"); w = w->nextInFocusChain())
+    QWidget* exit = Named<QPushButton>("Button1");
+    QWidgetList chain{exit};
+    for (QWidget* w = exit->nextInFocusChain(); w != exit; w = w->nextInFocusChain())
         if ((w->focusPolicy() & Qt::TabFocus) && !w->isHidden()) chain << w;
-    EXPECT_EQ(chain, (QWidgetList{Named<QPushButton>("Button1"), form->ListBox1, form->ListBox2, form->ListBox3, Edit("RDV7"),
-                                  Edit("QTRe"), Edit("HPK5")}));
+    EXPECT_EQ(chain, (QWidgetList{exit, form->ListBox1, form->ListBox2, form->ListBox3, Edit("RDV7"), Edit("QTRe"),
+                                  Edit("HPK5")}));
 }
 
 }  // namespace

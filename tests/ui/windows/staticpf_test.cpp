@@ -3,10 +3,9 @@
 #include <QTest>
 #include <functional>
 #include <memory>
-#include <stdexcept>
-#include <string>
 
 #include "tests/ui/fixture.h"
+#include "tests/ui/windows/named.h"
 #include "ui/widgets/ListBox.h"
 #include "ui/windows/StaticPF.h"
 
@@ -43,12 +42,10 @@ protected:
                 !form->Label5->isHidden()};
     }
 
-    // A component by its object name.
+    // Components by their object names.
     template <class T>
     T* Named(const char* name) const {
-        T* found = form->findChild<T*>(QString::fromLatin1(name));
-        if (!found) throw std::runtime_error(std::string("no component ") + name);
-        return found;
+        return ::Named<T>(*form, name);
     }
     QLabel* Text(const char* name) const { return Named<QLabel>(name); }
 
@@ -253,7 +250,8 @@ TEST_F(StaticPfTest, LayoutPlacesAndTabOrder) {
     EXPECT_EQ(form->ListBox2->count(), 14);
     EXPECT_EQ(form->ListBox2->item(13)->text(), "160KW");
     EXPECT_EQ(form->ListBox1->count(), 4);
-    EXPECT_EQ(TabChain(Named<QPushButton>("ExitButton")), (QWidgetList{Named<QPushButton>("ExitButton"), form->ListBox1, form->ListBox2}));
+    QWidget* exit = Named<QPushButton>("ExitButton");
+    EXPECT_EQ(TabChain(exit), (QWidgetList{exit, form->ListBox1, form->ListBox2}));
 }
 
 }  // namespace
