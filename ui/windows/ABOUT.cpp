@@ -69,8 +69,12 @@ TAboutBox::TAboutBox() : kx::Form(kx::Placement::ScreenCenter) {
     setFont(kx::WindowFont(kx::MsSansSerifFamily, kx::EightPointPixels));
     ChooseTextColour();
     setFixedSize(Window.clientSize);
+    CreatePanel();
+    CreateOkButton();
+}
 
-    // The panel with the program's name, version, copyright and comments.
+// The panel with the program's name, version, copyright and comments.
+void TAboutBox::CreatePanel() {
     auto* panel = new QFrame(this);
     panel->setObjectName(QString::fromLatin1(Window.panelName));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -104,7 +108,9 @@ TAboutBox::TAboutBox() : kx::Form(kx::Placement::ScreenCenter) {
             width = std::max(width, comments->fontMetrics().horizontalAdvance(word) + 1);
         comments->resize(width, std::max(drawn.height(), comments->heightForWidth(width)));
     });
+}
 
+void TAboutBox::CreateOkButton() {
     QPushButton* ok = kx::layout::MakeButton(*this, Window.ok);
     ok->setDefault(true);
     kx::On(ok, &QPushButton::clicked, this, [this] { SetModalResult(kx::mrOk); });

@@ -11,4 +11,6 @@ protected:
 
 private:
     void ChooseTextColour();
+    void CreatePanel();
+    void CreateOkButton();
 };

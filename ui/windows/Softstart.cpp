@@ -137,61 +137,8 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
     // window takes its font when it is first shown, before anything else is
     // measured.
     BeforeFirstShow([this] { setFont(kx::WindowFont(kx::TahomaFamily, kx::EightPointPixels)); });
-
-    // The captions, then the lists, each list named by its caption.
-    const QFont captionFont = kx::WindowFont(kx::TahomaFamily, kx::TenPointPixels);
-    for (const kx::layout::CaptionedList& row : Window.lists) kx::layout::MakeText(*this, row.caption, &captionFont);
-    std::array<kx::ListBox*, 3> lists{};
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        lists[i] = kx::layout::MakeList(*this, Window.lists[i], Window.listItemHeight);
-        // Opaque: a list paints its own frame and scroll bar background, so a
-        // change inside it never repaints the window's surface, whose paint
-        // runs the selection.
-        lists[i]->setAutoFillBackground(true);
-    }
-    ListBox1 = lists[0];
-    ListBox2 = lists[1];
-    ListBox3 = lists[2];
-
-    // One panel per family: its model box, its values under their captions
-    // and the lines every one of its models has.
-    for (std::size_t f = 0; f < panels_.size(); ++f) {
-        const PanelLayout& layout = Window.panels[f];
-        const kx::StarterFamilyRecord& family = kx::StarterFamilies[f];
-        const QString name = kx::ToQString(family.Name);
-        auto* panel = new kx::GroupPanel(this);
-        if (layout.name) panel->setObjectName(QString::fromLatin1(layout.name));
-        // Opaque: what the selection writes inside a panel repaints the panel,
-        // never the window's surface, whose paint runs the selection.
-        panel->setAutoFillBackground(true);
-        panel->setGeometry(layout.place);
-        panel->setAccessibleName(name);
-        auto* model = new kx::EditBox(name, panel);
-        model->setObjectName(name);
-        model->setGeometry(layout.model);
-        model->setAccessibleName(name + QStringLiteral(" model"));
-
-        auto caption = [&](const Text& row) { panel->Holds(*kx::layout::MakeText(*panel, row)); };
-        // Each value says what it measures: the caption beside it, or for the
-        // enclosure, which has none, its own.
-        auto value = [&](const Text& row, const QString& what) {
-            kx::ShownValue* made = kx::layout::MakeValue(*panel, row);
-            made->Names(name + u' ' + what);
-            panel->Holds(*made);
-            return made;
-        };
-        kx::ShownValue* enclosure = value(layout.enclosure, QStringLiteral("Enclosure"));
-        caption(layout.heightCaption);
-        kx::ShownValue* height = value(layout.height, kx::ToQString(kHeight));
-        caption(layout.widthCaption);
-        kx::ShownValue* width = value(layout.width, kx::ToQString(kWidth));
-        caption(layout.depthCaption);
-        kx::ShownValue* depth = value(layout.depth, kx::ToQString(kDepth));
-        caption({layout.control.name, family.Control, layout.control.place});
-        if (family.InternalBypass) caption(layout.bypass);
-        panels_[f] = {&family, panel, model, enclosure, height, width, depth};
-    }
-
+    CreateLists();
+    for (std::size_t f = 0; f < panels_.size(); ++f) CreatePanel(f);
     QPushButton* exit = kx::layout::MakeButton(*this, Window.exit);
     exit->setAutoFillBackground(true);  // its focus changes repaint the button only
     // The button, the three lists, then the model box of each panel.
@@ -203,8 +150,62 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
     OnCreate = [this] { FormCreate(); };
     OnPaint = [this] { ListBox1Click(); };
     // currentRowChanged: the user's changes only, since SetItemIndex is silent.
-    for (kx::ListBox* list : lists) kx::On(list, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+    for (kx::ListBox* list : {ListBox1, ListBox2, ListBox3})
+        kx::On(list, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
     kx::On(exit, &QPushButton::clicked, this, [this] { Button1Click(); });
+}
+
+// The captions, then the lists, each list named by its caption.
+void TSoftStartSelect::CreateLists() {
+    const QFont captionFont = kx::WindowFont(kx::TahomaFamily, kx::TenPointPixels);
+    for (const kx::layout::CaptionedList& row : Window.lists) kx::layout::MakeText(*this, row.caption, &captionFont);
+    kx::ListBox** lists[] = {&ListBox1, &ListBox2, &ListBox3};
+    for (std::size_t i = 0; i < std::size(lists); ++i) {
+        kx::ListBox* made = *lists[i] = kx::layout::MakeList(*this, Window.lists[i], Window.listItemHeight);
+        // Opaque: a list paints its own frame and scroll bar background, so a
+        // change inside it never repaints the window's surface, whose paint
+        // runs the selection.
+        made->setAutoFillBackground(true);
+    }
+}
+
+// One family's panel: its model box, its values under their captions and
+// the lines every one of its models has.
+void TSoftStartSelect::CreatePanel(std::size_t f) {
+    const PanelLayout& layout = Window.panels[f];
+    const kx::StarterFamilyRecord& family = kx::StarterFamilies[f];
+    const QString name = kx::ToQString(family.Name);
+    auto* panel = new kx::GroupPanel(this);
+    if (layout.name) panel->setObjectName(QString::fromLatin1(layout.name));
+    // Opaque: what the selection writes inside a panel repaints the panel,
+    // never the window's surface, whose paint runs the selection.
+    panel->setAutoFillBackground(true);
+    panel->setGeometry(layout.place);
+    panel->setAccessibleName(name);
+    auto* model = new kx::EditBox(name, panel);
+    model->setObjectName(name);
+    model->setGeometry(layout.model);
+    model->setAccessibleName(name + QStringLiteral(" model"));
+
+    auto caption = [&](const Text& row) { panel->Holds(*kx::layout::MakeText(*panel, row)); };
+    // Each value says what it measures: the caption beside it, or for the
+    // enclosure, which has none, its own.
+    auto value = [&](const Text& row, const QString& what) {
+        kx::ShownValue* made = kx::layout::MakeValue(*panel, row);
+        made->Names(name + u' ' + what);
+        panel->Holds(*made);
+        return made;
+    };
+    kx::ShownValue* enclosure = value(layout.enclosure, QStringLiteral("Enclosure"));
+    caption(layout.heightCaption);
+    kx::ShownValue* height = value(layout.height, kx::ToQString(kHeight));
+    caption(layout.widthCaption);
+    kx::ShownValue* width = value(layout.width, kx::ToQString(kWidth));
+    caption(layout.depthCaption);
+    kx::ShownValue* depth = value(layout.depth, kx::ToQString(kDepth));
+    caption({layout.control.name, family.Control, layout.control.place});
+    if (family.InternalBypass) caption(layout.bypass);
+    panels_[f] = {&family, panel, model, enclosure, height, width, depth};
 }
 
 void TSoftStartSelect::FormCreate() {

@@ -2,6 +2,7 @@
 // Soft starter selection: an application and a motor rating propose one model
 // of each family, RDV7, QTRe and HPK5, with its enclosure and sizes.
 #include <array>
+#include <cstddef>
 
 #include "core/softstarters.h"
 #include "ui/app/Form.h"
@@ -28,6 +29,9 @@ public:
     kx::ListBox* ListBox3 = nullptr;  // speed; only selected, never read
 
 private:
+    void CreateLists();
+    void CreatePanel(std::size_t family);  // of kx::StarterFamilies
+
     // One family's panel and the controls ListBox1Click writes.
     struct FamilyPanel {
         const kx::StarterFamilyRecord* family;

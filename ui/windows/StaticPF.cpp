@@ -64,36 +64,8 @@ TStaticpfform::TStaticpfform() : kx::Form(kx::Placement::MainFormCenter) {
                    Qt::WindowCloseButtonHint);
     setFont(kx::WindowFont(kx::TahomaFamily, kx::EightPointPixels));
 
-    // Each list named by its caption for a screen reader. The captions keep
-    // the widths they were drawn with. Narrowed stretches are fonts of their
-    // own, loaded only when the window is about to be seen.
-    std::array<kx::ListBox*, 2> lists{};
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        const kx::layout::CaptionedList& row = Window.lists[i];
-        QLabel* caption = kx::layout::MakeText(*this, row.caption);
-        lists[i] = kx::layout::MakeList(*this, row, Window.listItemHeight);
-        BeforeFirstShow([caption, room = row.caption.place.width()] { kx::NarrowToFit(*caption, room); });
-    }
-    ListBox2 = lists[0];
-    ListBox1 = lists[1];
-
-    // Which capacitor each value is, from the caption beside it; a new code
-    // is heard without moving the focus from its list.
-    const QFont large = kx::WindowFont(kx::TahomaFamily, kx::TenPointPixels);
-    std::array<QLabel*, 3> captions{};
-    std::array<kx::ShownValue*, 3> values{};
-    for (std::size_t i = 0; i < captions.size(); ++i)
-        captions[i] = kx::layout::MakeText(*this, Window.capacitors[i].caption, &large);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        values[i] = kx::layout::MakeValue(*this, Window.capacitors[i].value, &large);
-        values[i]->Names(captions[i]->text(), true);
-    }
-    Label4 = captions[1];
-    Label5 = captions[2];
-    Label6 = values[0];
-    Label7 = values[1];
-    Label8 = values[2];
-
+    CreateLists();
+    CreateCapacitors();
     QPushButton* exit = kx::layout::MakeButton(*this, Window.exit);
     setTabOrder(exit, ListBox1);
     setTabOrder(ListBox1, ListBox2);
@@ -107,6 +79,35 @@ TStaticpfform::TStaticpfform() : kx::Form(kx::Placement::MainFormCenter) {
     kx::On(ListBox1, &QListWidget::currentRowChanged, this, [this] { FormClick(); });
     kx::On(ListBox2, &QListWidget::currentRowChanged, this, [this] { FormClick(); });
     kx::On(exit, &QPushButton::clicked, this, [this] { ExitButtonClick(); });
+}
+
+// Each list named by its caption for a screen reader. The captions keep the
+// widths they were drawn with. Narrowed stretches are fonts of their own,
+// loaded only when the window is about to be seen.
+void TStaticpfform::CreateLists() {
+    kx::ListBox** lists[] = {&ListBox2, &ListBox1};
+    for (std::size_t i = 0; i < std::size(lists); ++i) {
+        const kx::layout::CaptionedList& row = Window.lists[i];
+        QLabel* caption = kx::layout::MakeText(*this, row.caption);
+        *lists[i] = kx::layout::MakeList(*this, row, Window.listItemHeight);
+        BeforeFirstShow([caption, room = row.caption.place.width()] { kx::NarrowToFit(*caption, room); });
+    }
+}
+
+// Which capacitor each value is, from the caption beside it; a new code is
+// heard without moving the focus from its list.
+void TStaticpfform::CreateCapacitors() {
+    const QFont large = kx::WindowFont(kx::TahomaFamily, kx::TenPointPixels);
+    std::array<QLabel*, 3> captions{};
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        captions[i] = kx::layout::MakeText(*this, Window.capacitors[i].caption, &large);
+    kx::ShownValue** values[] = {&Label6, &Label7, &Label8};
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        *values[i] = kx::layout::MakeValue(*this, Window.capacitors[i].value, &large);
+        (*values[i])->Names(captions[i]->text(), true);
+    }
+    Label4 = captions[1];
+    Label5 = captions[2];
 }
 
 void TStaticpfform::FormCreate() {

@@ -29,5 +29,7 @@ public:
     kx::ShownValue* Label8 = nullptr;
 
 private:
+    void CreateLists();
+    void CreateCapacitors();
     void ShowChoice(bool withThird);
 };
