@@ -34,6 +34,7 @@
 
 #include "tests/ui/fixture.h"
 #include "tests/ui/platform.h"
+#include "tests/ui/windows/golden.h"
 #include "ui/windows/ABOUT.h"
 #include "ui/windows/Forms.h"
 #include "ui/windows/SDIMAIN.h"
@@ -45,6 +46,33 @@ QStringList VisibleTexts(const QList<QAction*>& actions) {
     for (QAction* a : actions)
         if (a->isVisible()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return texts;
+}
+
+// Answers each question box that opens while it listens, as told, and notes
+// its text: a question would run an event loop of its own.
+class Questions {
+public:
+    enum Answer { Yes, No };
+    explicit Questions(Answer answer) {
+        QObject::connect(&poll_, &QTimer::timeout, [this, answer] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked << box->text();
+                answer == Yes ? box->accept() : box->reject();
+            }
+        });
+        poll_.start(0);
+    }
+    void Stop() { poll_.stop(); }
+    QStringList asked;
+
+private:
+    QTimer poll_;
+};
+
+// Writes a file of the folder: empty, or with content.
+bool WriteFile(const QTemporaryDir& dir, const char* name, const QByteArray& content = {}) {
+    QFile file(dir.filePath(name));
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 class MainFormTest : public UiTest {
@@ -430,10 +458,7 @@ TEST_F(MainFormTest, ShownToolButtonsLeaveTheKeysToTheWindow) {
 TEST_F(MainFormTest, FileDialogsShowAllFilesAndMatchNamesWithoutDot) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const char* name : {"README", "motor.txt", "a.b.c"}) {
-        QFile file(dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
+    for (const char* name : {"README", "motor.txt", "a.b.c"}) ASSERT_TRUE(WriteFile(dir, name));
     for (QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
         std::unique_ptr<QFileDialog> dialog = TSDIAppForm::MakeFileDialog(form.get(), mode);
         EXPECT_EQ(dialog->nameFilters(), QStringList{"All Files (*.*)"});
@@ -494,14 +519,8 @@ TEST_F(MainFormTest, FileDialogsListFilesByNameAndKindWithoutOpeningThem) {
     if (HasNamedPipes) {
         ASSERT_TRUE(MakeNamedPipe(dir.filePath(odd)));
     }
-    {
-        QFile pdf(dir.filePath("kreport"));  // a PDF by its content, not its name
-        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
-        pdf.write("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
-        QFile text(dir.filePath("motor.txt"));
-        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-        text.write("kW\n");
-    }
+    ASSERT_TRUE(WriteFile(dir, "kreport", "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n"));  // a PDF by its content, not its name
+    ASSERT_TRUE(WriteFile(dir, "motor.txt", "kW\n"));
     // Every opening of a file in the folder from here on is seen.
     FileOpenings openings(dir.path());
     ASSERT_TRUE(openings.IsValid());
@@ -550,10 +569,7 @@ TEST_F(MainFormTest, FileDialogsListFilesByNameAndKindWithoutOpeningThem) {
 TEST_F(MainFormTest, FileDialogsReadLabelledAndCloseTheirCompletion) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const char* name : {"alpha.txt", "alpine.txt"}) {
-        QFile file(dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
+    for (const char* name : {"alpha.txt", "alpine.txt"}) ASSERT_TRUE(WriteFile(dir, name));
     struct Close {
         const char* how;
         std::function<void(QFileDialog&, QLineEdit&)> close;
@@ -653,20 +669,9 @@ TEST_F(MainFormTest, FileDialogsStoreNothing) {
 TEST_F(MainFormTest, FileDialogsCreateRenameAndDeleteNothing) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    {
-        QFile file(dir.filePath("motor.txt"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
+    ASSERT_TRUE(WriteFile(dir, "motor.txt"));
     const auto listing = [&] { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System); };
-    QStringList asked;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            asked << box->text();
-            box->accept();
-        }
-    });
-    answer.start(0);
+    Questions questions(Questions::Yes);
     for (QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
         std::unique_ptr<QFileDialog> dialog = TSDIAppForm::MakeFileDialog(form.get(), mode);
         dialog->setDirectory(dir.path());
@@ -698,8 +703,8 @@ TEST_F(MainFormTest, FileDialogsCreateRenameAndDeleteNothing) {
         EXPECT_EQ(listing(), QStringList{"motor.txt"});
         dialog->reject();
     }
-    answer.stop();
-    EXPECT_TRUE(asked.isEmpty()) << asked.join('\n').toStdString();
+    questions.Stop();
+    EXPECT_TRUE(questions.asked.isEmpty()) << questions.asked.join('\n').toStdString();
 }
 
 // Nothing is ever written, so choosing an existing file asks nothing and
@@ -708,33 +713,20 @@ TEST_F(MainFormTest, SaveDialogNeverAsksToReplaceAFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("motor.txt");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("kept");
-    }
+    ASSERT_TRUE(WriteFile(dir, "motor.txt", "kept"));
     std::unique_ptr<QFileDialog> dialog = TSDIAppForm::MakeFileDialog(form.get(), QFileDialog::AcceptSave);
     dialog->setDirectory(dir.path());
     dialog->show();
     dialog->selectFile(path);
-    // A question would run its own event loop: answer it No and note it.
-    QStringList asked;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            asked << box->text();
-            box->reject();
-        }
-    });
-    answer.start(0);
+    Questions questions(Questions::No);
     auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
     ASSERT_NE(buttons, nullptr);
     QAbstractButton* save = buttons->button(QDialogButtonBox::Save);
     ASSERT_NE(save, nullptr);
     ASSERT_TRUE(save->isEnabled());
     save->click();
-    answer.stop();
-    EXPECT_TRUE(asked.isEmpty()) << asked.join('\n').toStdString();
+    questions.Stop();
+    EXPECT_TRUE(questions.asked.isEmpty()) << questions.asked.join('\n').toStdString();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -836,6 +828,25 @@ TEST_F(MainFormTest, EntriesShowTheirWindows) {
 TEST_F(MainFormTest, ExitClosesTheMainWindow) {
     Action("FileExitItem")->trigger();
     EXPECT_FALSE(form->isVisible());
+}
+
+using StartUp = UiTest;
+
+// Start-up creates every window once, in the order of the windows' table,
+// the main window first; each tool window opens from its own entry.
+TEST_F(StartUp, CreatesEveryWindowOnceInOrder) {
+    ASSERT_EQ(app().MainForm(), nullptr) << "a window of another test is still there";
+    const CreatedForms created = CreateForms(app());
+    QStringList names;
+    for (QWidget* window : app().Forms()) names << window->objectName();
+    QStringList expected;
+    for (const golden::Row& row : golden::Windows()) expected << row[0];
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(app().MainForm(), &created.main);
+    ASSERT_EQ(created.tools.size(), app().Forms().size() - 1);
+    for (std::size_t i = 0; i < created.tools.size(); ++i)
+        EXPECT_EQ(&created.tools[i].window, app().Forms()[i + 1]) << created.tools[i].row.unit;
+    while (!app().Forms().empty()) delete app().Forms().back();  // the last created first, as at the end
 }
 
 }  // namespace
