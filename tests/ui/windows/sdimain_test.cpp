@@ -117,6 +117,28 @@ protected:
         return action;
     }
 
+    // A file dialog shown on a folder, and its file list, once the list
+    // holds the folder's rows entries (it lists them in the background).
+    struct ShownDialog {
+        std::unique_ptr<QFileDialog> dialog;
+        QFileSystemModel* model = nullptr;
+        QModelIndex root;
+        bool listed = false;
+    };
+    ShownDialog ShowDialogOn(QFileDialog::AcceptMode mode, const QString& folder, int rows) {
+        ShownDialog shown;
+        shown.dialog = TSDIAppForm::MakeFileDialog(form.get(), mode);
+        shown.dialog->setDirectory(folder);
+        shown.dialog->show();
+        shown.model = shown.dialog->findChild<QFileSystemModel*>();
+        if (shown.model) {
+            shown.root = shown.model->index(folder);
+            shown.listed = QTest::qWaitFor([&] { return shown.model->rowCount(shown.root) == rows; });
+        }
+        EXPECT_TRUE(shown.listed) << (shown.model ? shown.model->rowCount(shown.root) : -1) << " of " << rows;
+        return shown;
+    }
+
     QImage TitleImage(QMenu* menu) const {
         return form->MainMenu1->grab(form->MainMenu1->actionGeometry(menu->menuAction())).toImage();
     }
@@ -238,46 +260,42 @@ TEST_F(MainFormTest, AltKeysOpenMenusAndRunEntries) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
-struct HintCase {
-    const char* entry;
-    const char* status;
-};
-
+// A title's hint shows while its menu is open, an entry's while it is
+// highlighted; closing the menu empties the status bar.
 TEST_F(MainFormTest, StatusBarShowsLongHintWhileMenuOpen) {
-    const HintCase barCases[] = {
+    const struct {
+        const char* name;  // a menu's title, or an entry
+        const char* status;
+    } cases[] = {
         {"File1", "File related commands"},
         {"Conversions1", "Unit Conversions"},
         {"PowerFactor1", "Power Factor Calculations"},
         {"SoftStarter1", ""},
         {"Help1", "Help topics"},
-    };
-    for (const HintCase& c : barCases) {
-        auto* menu = form->findChild<QMenu*>(c.entry);
-        form->StatusBar->showMessage("stale");
-        Open(menu);
-        EXPECT_EQ(form->StatusBar->currentMessage(), c.status) << c.entry;
-        menu->close();
-        EXPECT_EQ(form->StatusBar->currentMessage(), "") << "after closing " << c.entry;
-    }
-
-    const HintCase entryCases[] = {
         {"FileExitItem", "Exit application"},
         {"HelpAboutItem", "Displays program information, version number, and copyright"},
         {"Mass1", ""},
         {"SoftStarterSelection1", ""},
         {"Static1", ""},
     };
-    for (const HintCase& c : entryCases) {
-        auto* entry = form->findChild<QAction*>(c.entry);
-        ASSERT_NE(entry, nullptr) << c.entry;
-        QMenu* menu = entry->associatedObjects().isEmpty() ? nullptr : qobject_cast<QMenu*>(entry->associatedObjects()[0]);
-        ASSERT_NE(menu, nullptr) << c.entry;
-        Open(menu);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* menu = form->MainMenu1->findChild<QMenu*>(c.name, Qt::FindDirectChildrenOnly);
+        QAction* entry = menu ? nullptr : Action(c.name);
+        if (entry) {
+            ASSERT_FALSE(entry->associatedObjects().isEmpty());
+            menu = qobject_cast<QMenu*>(entry->associatedObjects()[0]);
+        }
+        ASSERT_NE(menu, nullptr);
         form->StatusBar->showMessage("stale");
-        menu->setActiveAction(entry);
-        EXPECT_EQ(form->StatusBar->currentMessage(), c.status) << c.entry;
+        Open(menu);
+        if (entry) {
+            form->StatusBar->showMessage("stale");
+            menu->setActiveAction(entry);
+        }
+        EXPECT_EQ(form->StatusBar->currentMessage(), c.status);
         menu->close();
-        EXPECT_EQ(form->StatusBar->currentMessage(), "") << "after closing " << c.entry;
+        EXPECT_EQ(form->StatusBar->currentMessage(), "") << "after closing";
     }
 }
 
@@ -460,19 +478,14 @@ TEST_F(MainFormTest, FileDialogsShowAllFilesAndMatchNamesWithoutDot) {
     ASSERT_TRUE(dir.isValid());
     for (const char* name : {"README", "motor.txt", "a.b.c"}) ASSERT_TRUE(WriteFile(dir, name));
     for (QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
-        std::unique_ptr<QFileDialog> dialog = TSDIAppForm::MakeFileDialog(form.get(), mode);
+        const ShownDialog shown = ShowDialogOn(mode, dir.path(), 3);
+        QFileDialog* dialog = shown.dialog.get();
         EXPECT_EQ(dialog->nameFilters(), QStringList{"All Files (*.*)"});
-        dialog->setDirectory(dir.path());
-        dialog->show();
         auto* combo = dialog->findChild<QComboBox*>("fileTypeCombo");
         ASSERT_NE(combo, nullptr);
         EXPECT_EQ(combo->count(), 1);
         EXPECT_EQ(combo->currentText(), "All Files (*.*)");
-
-        auto* model = dialog->findChild<QFileSystemModel*>();
-        ASSERT_NE(model, nullptr);
-        const QModelIndex root = model->index(dir.path());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) == 3; })) << model->rowCount(root);
+        ASSERT_TRUE(shown.listed);
         dialog->hide();
     }
 }
@@ -526,13 +539,11 @@ TEST_F(MainFormTest, FileDialogsListFilesByNameAndKindWithoutOpeningThem) {
     ASSERT_TRUE(openings.IsValid());
     Watchdog watchdog("file dialog over a pipe", std::chrono::seconds(60));
     for (QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
-        std::unique_ptr<QFileDialog> dialog = TSDIAppForm::MakeFileDialog(form.get(), mode);
-        dialog->setDirectory(dir.path());
-        dialog->show();
-        auto* model = dialog->findChild<QFileSystemModel*>();
-        ASSERT_NE(model, nullptr);
-        const QModelIndex root = model->index(dir.path());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) == rows; })) << model->rowCount(root);
+        const ShownDialog shown = ShowDialogOn(mode, dir.path(), rows);
+        ASSERT_TRUE(shown.listed);
+        QFileDialog* dialog = shown.dialog.get();
+        QFileSystemModel* model = shown.model;
+        const QModelIndex root = shown.root;
         const auto type = [&](const char* name) {
             return model->index(model->index(dir.filePath(name)).row(), 2, root).data().toString();
         };
@@ -673,13 +684,11 @@ TEST_F(MainFormTest, FileDialogsCreateRenameAndDeleteNothing) {
     const auto listing = [&] { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System); };
     Questions questions(Questions::Yes);
     for (QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
-        std::unique_ptr<QFileDialog> dialog = TSDIAppForm::MakeFileDialog(form.get(), mode);
-        dialog->setDirectory(dir.path());
-        dialog->show();
-        auto* model = dialog->findChild<QFileSystemModel*>();
-        ASSERT_NE(model, nullptr);
-        const QModelIndex root = model->index(dir.path());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) == 1; }));
+        const ShownDialog shown = ShowDialogOn(mode, dir.path(), 1);
+        ASSERT_TRUE(shown.listed);
+        QFileDialog* dialog = shown.dialog.get();
+        QFileSystemModel* model = shown.model;
+        const QModelIndex root = shown.root;
         const QModelIndex file = model->index(dir.filePath("motor.txt"));
         EXPECT_FALSE(model->flags(file) & Qt::ItemIsEditable) << "a file can be renamed in place";
         EXPECT_FALSE(model->flags(root) & Qt::ItemIsDropEnabled) << "files can be dropped into the folder";
