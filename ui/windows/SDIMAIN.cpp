@@ -234,7 +234,9 @@ TSDIAppForm::TSDIAppForm() {
 void TSDIAppForm::Shows(const char* action, kx::Form& window) {
     const QAction* shownBy = findChild<QAction*>(QString::fromLatin1(action));
     if (!shownBy) throw std::logic_error(std::string("the main window has no action ") + action);
-    shows_[shownBy] = &window;
+    // A second window for one action would leave another action without.
+    if (!shows_.emplace(shownBy, &window).second)
+        throw std::logic_error(std::string("two windows are given to ") + action);
 }
 
 void TSDIAppForm::ShowWindowOf(QObject* sender) {
@@ -283,7 +285,8 @@ void TSDIAppForm::CreateMenus() {
             holder = MainMenu1;
             break;
         case MenuRow::Entry:
-            action = row.command ? AddEntry(menu, row.name, Command(row.command)) : AddEntry(menu, row.name, Text(row.caption));
+            action = row.command ? AddEntry(menu, row.name, Command(row.command))
+                                 : AddEntry(menu, row.name, Text(row.caption));
             Connect(action, row.handler);
             break;
         case MenuRow::Line:

@@ -26,7 +26,8 @@ public:
 
     // The tool window that the entry or command named action shows, given
     // once each as the windows are created (ui/windows/Forms.cpp). A name
-    // that is no action of this window is a fault of the program: it throws.
+    // that is no action of this window, or one given twice, is a fault of
+    // the program: it throws.
     void Shows(const char* action, kx::Form& window);
 
     kx::MainMenuBar* MainMenu1;

@@ -809,6 +809,8 @@ TEST_F(MainFormTest, EntriesShowTheirWindows) {
     reports.clear();
     TAboutBox unshown;
     EXPECT_THROW(form->Shows("NoSuchEntry", unshown), std::logic_error) << "a name that is no action";
+    form->Shows("Bulk1", unshown);
+    EXPECT_THROW(form->Shows("Bulk1", unshown), std::logic_error) << "an action given a second window";
 
     // Created as start-up creates them; the application owns them until
     // they are deleted here.
