@@ -34,8 +34,8 @@ public:
     QToolBar* ToolBar1;
     QStatusBar* StatusBar;
 
-    // The handlers the tables run, each told which action sent it. A window
-    // showing one shows the window given for its sender (Shows).
+    // The handlers the tables run, each told which action sent it. Those
+    // that show a tool window show the one given for their sender (Shows).
     using Handler = void (TSDIAppForm::*)(QObject* Sender);
     void Area1Click(QObject* Sender) { ShowWindowOf(Sender); }
     void Linear1Click(QObject* Sender) { ShowWindowOf(Sender); }
