@@ -4,11 +4,13 @@
 // close request ends it, as the title bar's close button does), and the heap in use and resident memory are read every 2,000.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/kx_showing_memory [SHOWINGS]
 //      (or on an X server: QT_QPA_PLATFORM=xcb xvfb-run -a build/bench/kx_showing_memory)
+#include <QAction>
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string_view>
 #include <unistd.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -16,7 +18,6 @@
 
 #include "ui/app/Application.h"
 #include "ui/app/Form.h"
-#include "ui/windows/Busbar7.h"
 #include "ui/windows/Forms.h"
 #include "ui/windows/SDIMAIN.h"
 
@@ -45,17 +46,19 @@ int main(int argc, char** argv) {
     const int showings = argc > 1 ? std::atoi(argv[1]) : 10000;
     kx::Application app(argc, argv);
     app.Initialize();
-    CreateForms(app);
-    QWidget* main = app.MainForm();
-    main->show();
+    const CreatedForms created = CreateForms(app);
+    TSDIAppForm& main = created.main;
+    main.show();
     app.processEvents();
-    auto* linear = app.FindForm<TLinConvert>();
-    auto* menu = app.FindForm<TSDIAppForm>();
+    QAction* entry = main.findChild<QAction*>(QStringLiteral("Linear1"));
+    kx::Form* linear = nullptr;
+    for (const CreatedForms::Tool& tool : created.tools)
+        if (std::string_view(tool.row.shownBy) == "Linear1") linear = &tool.window;
     // The program's own modal loop runs each showing; a timer ends it, as the
     // close button would, once the showing has run its first events.
     const auto show = [&] {
         QTimer::singleShot(0, linear, [linear] { linear->close(); });
-        menu->Linear1->trigger();
+        entry->trigger();
     };
     // The first showings make what is made once (fonts, the native window).
     for (int i = 0; i < 10; ++i) show();

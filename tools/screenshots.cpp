@@ -8,15 +8,7 @@
 #include <cstdio>
 
 #include "ui/windows/Forms.h"
-#include "ui/windows/ABOUT.h"
-#include "ui/windows/Busbar10.h"
-#include "ui/windows/Busbar12.h"
-#include "ui/windows/Busbar13.h"
-#include "ui/windows/Busbar7.h"
-#include "ui/windows/Busbar8.h"
-#include "ui/windows/Busbar9.h"
-#include "ui/windows/Softstart.h"
-#include "ui/windows/StaticPF.h"
+#include "ui/windows/SDIMAIN.h"
 #include "ui/app/Form.h"
 
 namespace {
@@ -51,28 +43,17 @@ int main(int argc, char** argv) {
         return kx::mrCancel;
     });
 
-    CreateForms(app);
+    const CreatedForms created = CreateForms(app);
 
     if (wanted("SDIMAIN")) {
-        QWidget& main = *app.MainForm();
+        TSDIAppForm& main = created.main;
         kx::PlaceWindow(main, kx::Placement::DesktopCenter);
         main.show();
         ok = Save(main, dir.filePath("SDIMAIN.png")) && ok;
     }
-    const std::pair<const char*, kx::Form*> tools[] = {
-        {"ABOUT", app.FindForm<TAboutBox>()},
-        {"StaticPF", app.FindForm<TStaticpfform>()},
-        {"Busbar7", app.FindForm<TLinConvert>()},
-        {"Busbar10", app.FindForm<TMassConvert>()},
-        {"Busbar8", app.FindForm<TAreaConvert>()},
-        {"Busbar9", app.FindForm<TVolConvert>()},
-        {"Busbar12", app.FindForm<TTorqueConvert>()},
-        {"Busbar13", app.FindForm<TPressureConvert>()},
-        {"Softstart", app.FindForm<TSoftStartSelect>()},
-    };
-    for (const auto& [name, form] : tools) {
-        unit = QString::fromLatin1(name);
-        if (wanted(unit)) form->ShowModal();
+    for (const CreatedForms::Tool& tool : created.tools) {
+        unit = QString::fromLatin1(tool.row.unit);
+        if (wanted(unit)) tool.window.ShowModal();
     }
     return ok ? 0 : 1;
 }

@@ -7,7 +7,6 @@
 #include <exception>
 #include <functional>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -46,15 +45,8 @@ public:
     }
     QWidget* MainForm() const { return mainForm_; }
 
-    // The created window of class T exactly (not of a class derived from it),
-    // the first created if several are there; null when there is none (yet).
-    template <class T>
-    T* FindForm() const {
-        // A handful of windows: a look at each is no cost beside a showing.
-        for (QWidget* form : forms_)
-            if (typeid(*form) == typeid(T)) return static_cast<T*>(form);
-        return nullptr;
-    }
+    // The windows created and not yet deleted, in creation order.
+    const std::vector<QWidget*>& Forms() const { return forms_; }
 
     // Shows the main window centred on the desktop, runs the event loop,
     // then destroys every window, the last created first. Returns 0.

@@ -11,15 +11,35 @@
 #include "ui/windows/Softstart.h"
 #include "ui/windows/StaticPF.h"
 
-void CreateForms(kx::Application& app) {
-    app.CreateForm<TSDIAppForm>();
-    app.CreateForm<TAboutBox>();
-    app.CreateForm<TStaticpfform>();
-    app.CreateForm<TLinConvert>();
-    app.CreateForm<TMassConvert>();
-    app.CreateForm<TAreaConvert>();
-    app.CreateForm<TVolConvert>();
-    app.CreateForm<TTorqueConvert>();
-    app.CreateForm<TPressureConvert>();
-    app.CreateForm<TSoftStartSelect>();
+namespace {
+
+template <class T>
+kx::Form& Create(kx::Application& app) {
+    return app.CreateForm<T>();
+}
+
+constexpr ToolWindow kToolWindows[] = {
+    {"ABOUT", "HelpAbout1", Create<TAboutBox>},
+    {"StaticPF", "Static1", Create<TStaticpfform>},
+    {"Busbar7", "Linear1", Create<TLinConvert>},
+    {"Busbar10", "Mass1", Create<TMassConvert>},
+    {"Busbar8", "Area1", Create<TAreaConvert>},
+    {"Busbar9", "Volume1", Create<TVolConvert>},
+    {"Busbar12", "orque1", Create<TTorqueConvert>},
+    {"Busbar13", "Pressure1", Create<TPressureConvert>},
+    {"Softstart", "SoftStarterSelection1", Create<TSoftStartSelect>},
+};
+
+}  // namespace
+
+const std::span<const ToolWindow> ToolWindows = kToolWindows;
+
+CreatedForms CreateForms(kx::Application& app) {
+    CreatedForms created{app.CreateForm<TSDIAppForm>(), {}};
+    for (const ToolWindow& row : ToolWindows) {
+        kx::Form& window = row.create(app);
+        created.main.Shows(row.shownBy, window);
+        created.tools.push_back({row, window});
+    }
+    return created;
 }

@@ -9,19 +9,16 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "ui/windows/ABOUT.h"
-#include "ui/windows/Busbar10.h"
-#include "ui/windows/Busbar12.h"
-#include "ui/windows/Busbar13.h"
-#include "ui/windows/Busbar7.h"
-#include "ui/windows/Busbar8.h"
-#include "ui/windows/Busbar9.h"
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
 #include "ui/widgets/AllFilesDialog.h"
 #include "ui/widgets/StripToolBar.h"
-#include "ui/windows/Softstart.h"
-#include "ui/windows/StaticPF.h"
 #include "ui/app/AccessKeys.h"
+#include "ui/app/Application.h"
 #include "ui/app/Fonts.h"
+#include "ui/app/Form.h"
 #include "ui/app/HelpContext.h"
 
 std::function<void(QFileDialog&)> TSDIAppForm::RunFileDialog = [](QFileDialog& dialog) { dialog.exec(); };
@@ -36,16 +33,9 @@ void SetHint(QAction* action, const QString& hint) {
     action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
 }
 
-QAction* MakeCommand(QObject* owner, const char* name, const QString& caption, const QString& hint) {
-    auto* command = new QAction(caption, owner);
-    command->setObjectName(QString::fromLatin1(name));
-    if (!hint.isEmpty()) SetHint(command, hint);
-    return command;
-}
-
 // A menu entry that stands for a command: its caption, hints and enabled
 // state follow the command's, and choosing it runs the command; the key
-// stays with the command (BindCommand). It is an action of its own, not the
+// stays with the command (BindKey). It is an action of its own, not the
 // command: entry and command each have a name of their own, and an entry is
 // hidden on its own (a hidden action is hidden, and disabled, wherever it
 // shows).
@@ -105,12 +95,125 @@ void AddHiddenButton(QToolBar* bar, const char* name, QAction* command) {
     button->setObjectName(QString::fromLatin1(name));
 }
 
-// Shows the created window of class T modally; one not created yet is
-// skipped.
-template <class T>
-void Show() {
-    if (T* window = kx::Application::Instance()->FindForm<T>()) window->ShowModal();
+using Handler = TSDIAppForm::Handler;
+
+// The client area below the menu bar, which a main window holds inside.
+constexpr QSize kClientSize(611, 347);
+constexpr int kToolBarHeight = 30;
+constexpr int kFirstButtonIndent = 5;
+constexpr QSize kPictureSize(16, 16);
+constexpr int kStatusBarHeight = 19;
+
+constexpr QKeyCombination kNoKey{};
+
+// The command list: what the menu entries and the tool bar buttons stand
+// for, and what runs them by key.
+struct CommandRow {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    QKeyCombination key;
+    Handler handler;  // none: it runs nothing
+    bool enabled = true;
+};
+constexpr CommandRow kCommands[] = {
+    {"FileNew1", "&New", "New|Create a new file", Qt::CTRL | Qt::Key_N, &TSDIAppForm::FileNew1Execute},
+    {"FileOpen1", "&Open", "Open|Open a file", Qt::CTRL | Qt::Key_O, &TSDIAppForm::FileOpen1Execute},
+    {"FileSave1", "&Save", "Save|Save current file", Qt::CTRL | Qt::Key_S, &TSDIAppForm::FileSave1Execute},
+    {"FileSaveAs1", "Save &As...", "Save As|Save current file with different name", kNoKey,
+     &TSDIAppForm::FileSave1Execute},
+    {"FileExit1", "E&xit", "Exit|Exit application", kNoKey, &TSDIAppForm::FileExit1Execute},
+    // The edit commands act on a focused edit box, and this window has none.
+    {"EditCut1", "Cu&t", "Cut|Cuts the selection and puts it on the Clipboard", Qt::CTRL | Qt::Key_X, nullptr,
+     false},
+    {"EditCopy1", "&Copy", "Copy|Copies the selection and puts it on the Clipboard", Qt::CTRL | Qt::Key_C, nullptr,
+     false},
+    {"EditPaste1", "&Paste", "Paste|Inserts Clipboard contents", Qt::CTRL | Qt::Key_V, nullptr, false},
+    {"HelpAbout1", "&About...", "About|Displays program information, version number, and copyright", kNoKey,
+     &TSDIAppForm::HelpAbout1Execute},
+    {"Action1", "Action1", "", kNoKey, nullptr},
+};
+
+// The menu bar in order: each menu's title, then its entries. An entry for a
+// command shows the command's caption and hints and runs it; any other entry
+// has its own caption and runs its handler, if it has one. Hints are the
+// status bar's texts.
+enum class Shown { Yes, No };
+struct MenuRow {
+    enum Kind { Title, Entry, Line } kind;
+    const char* name;
+    Shown shown;
+    const char* caption = "";
+    const char* hint = "";
+    const char* command = nullptr;
+    Handler handler = nullptr;
+};
+constexpr MenuRow Title(const char* name, const char* caption, const char* hint, Shown shown) {
+    return {MenuRow::Title, name, shown, caption, hint};
 }
+constexpr MenuRow For(const char* name, const char* command, Shown shown) {
+    return {MenuRow::Entry, name, shown, "", "", command};
+}
+constexpr MenuRow Entry(const char* name, const char* caption, Shown shown, Handler handler) {
+    return {MenuRow::Entry, name, shown, caption, "", nullptr, handler};
+}
+constexpr MenuRow Line(const char* name, Shown shown) { return {MenuRow::Line, name, shown}; }
+
+constexpr MenuRow kMenus[] = {
+    Title("File1", "&File", "File related commands", Shown::Yes),
+    For("FileNewItem", "FileNew1", Shown::No),
+    For("FileOpenItem", "FileOpen1", Shown::No),
+    For("FileSaveItem", "FileSave1", Shown::No),
+    For("FileSaveAsItem", "FileSaveAs1", Shown::No),
+    Line("N1", Shown::No),  // nothing shown above it
+    For("FileExitItem", "FileExit1", Shown::Yes),
+    Title("Edit1", "&Edit", "Edit commands", Shown::No),
+    For("CutItem", "EditCut1", Shown::Yes),
+    For("CopyItem", "EditCopy1", Shown::Yes),
+    For("PasteItem", "EditPaste1", Shown::Yes),
+    Title("Conversions1", "Conversions", "Unit Conversions", Shown::Yes),
+    Entry("Area1", "Area", Shown::Yes, &TSDIAppForm::Area1Click),
+    Entry("Linear1", "Linear", Shown::Yes, &TSDIAppForm::Linear1Click),
+    Entry("Mass1", "Mass", Shown::Yes, &TSDIAppForm::Mass1Click),
+    Entry("Pressure1", "Pressure", Shown::Yes, &TSDIAppForm::Pressure1Click),
+    Entry("orque1", "Torque", Shown::Yes, &TSDIAppForm::orque1Click),
+    Entry("Volume1", "Volume", Shown::Yes, &TSDIAppForm::Volume1Click),
+    Title("PowerFactor1", "Power Factor", "Power Factor Calculations", Shown::Yes),
+    Entry("Bulk1", "Bulk Correction", Shown::No, nullptr),
+    Entry("Static1", "Static Correction", Shown::Yes, &TSDIAppForm::Static1Click),
+    Title("SoftStarter1", "Soft Starter", "", Shown::Yes),
+    Entry("SoftStarterSelection1", "Soft Starter Selection", Shown::Yes, &TSDIAppForm::SoftStarterSelection1Click),
+    Title("Help1", "&Help", "Help topics", Shown::Yes),
+    For("HelpAboutItem", "HelpAbout1", Shown::Yes),
+};
+
+// The tool bar's buttons in order, each showing a command, or a separator.
+struct ButtonRow {
+    const char* name;
+    const char* command;  // none: a separator
+};
+constexpr ButtonRow kToolButtons[] = {
+    {"ToolButton9", "FileNew1"}, {"ToolButton1", "FileOpen1"}, {"ToolButton2", "FileSave1"},
+    {"ToolButton3", nullptr},    {"ToolButton4", "EditCut1"},  {"ToolButton5", "EditCopy1"},
+    {"ToolButton6", "EditPaste1"},
+};
+
+constexpr bool IsCommand(const char* name) {
+    for (const CommandRow& row : kCommands)
+        if (std::string_view(row.name) == name) return true;
+    return false;
+}
+constexpr bool EveryCommandNamedIsListed() {
+    for (const MenuRow& row : kMenus)
+        if (row.command && !IsCommand(row.command)) return false;
+    for (const ButtonRow& row : kToolButtons)
+        if (row.command && !IsCommand(row.command)) return false;
+    return true;
+}
+static_assert(EveryCommandNamedIsListed(), "an entry or a button stands for a command not in the list");
+static_assert(kMenus[0].kind == MenuRow::Title, "an entry stands in a menu");
+
+QString Text(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
 
@@ -125,30 +228,43 @@ TSDIAppForm::TSDIAppForm() {
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
-    // The client area is 611 x 347 below the menu bar, which a main window
-    // holds inside.
-    resize(611, 347 + MainMenu1->sizeHint().height());
-
-    FollowMenus();
-    BindHandlers();
-    BindKeys();
+    resize(kClientSize + QSize(0, MainMenu1->sizeHint().height()));
 }
 
-// The command list: what the menus and the tool bar show.
+void TSDIAppForm::Shows(const char* action, kx::Form& window) {
+    const QAction* shownBy = findChild<QAction*>(QString::fromLatin1(action));
+    if (!shownBy) throw std::logic_error(std::string("the main window has no action ") + action);
+    // A second window for one action would leave another action without.
+    if (!shows_.emplace(shownBy, &window).second)
+        throw std::logic_error(std::string("two windows are given to ") + action);
+}
+
+void TSDIAppForm::ShowWindowOf(QObject* sender) {
+    const auto shown = shows_.find(sender);
+    if (shown == shows_.end())
+        throw std::logic_error("no window was given to " + sender->objectName().toStdString());
+    shown->second->ShowModal();
+}
+
+// Runs handler through the dispatch point whenever action is triggered,
+// telling it which action sent it.
+void TSDIAppForm::Connect(QAction* action, Handler handler) {
+    if (handler) kx::On(action, &QAction::triggered, this, [this, action, handler] { (this->*handler)(action); });
+}
+
+QAction* TSDIAppForm::Command(const char* name) const {
+    return findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
 void TSDIAppForm::CreateCommands() {
-    FileNew1 = MakeCommand(this, "FileNew1", "&New", "New|Create a new file");
-    FileOpen1 = MakeCommand(this, "FileOpen1", "&Open", "Open|Open a file");
-    FileSave1 = MakeCommand(this, "FileSave1", "&Save", "Save|Save current file");
-    FileSaveAs1 = MakeCommand(this, "FileSaveAs1", "Save &As...", "Save As|Save current file with different name");
-    FileExit1 = MakeCommand(this, "FileExit1", "E&xit", "Exit|Exit application");
-    EditCut1 = MakeCommand(this, "EditCut1", "Cu&t", "Cut|Cuts the selection and puts it on the Clipboard");
-    EditCopy1 = MakeCommand(this, "EditCopy1", "&Copy", "Copy|Copies the selection and puts it on the Clipboard");
-    EditPaste1 = MakeCommand(this, "EditPaste1", "&Paste", "Paste|Inserts Clipboard contents");
-    HelpAbout1 = MakeCommand(this, "HelpAbout1", "&About...",
-                             "About|Displays program information, version number, and copyright");
-    Action1 = MakeCommand(this, "Action1", "Action1", QString());
-    // The edit commands act on a focused edit box, and this window has none.
-    for (QAction* edit : {EditCut1, EditCopy1, EditPaste1}) edit->setEnabled(false);
+    for (const CommandRow& row : kCommands) {
+        auto* command = new QAction(Text(row.caption), this);
+        command->setObjectName(QString::fromLatin1(row.name));
+        if (*row.hint) SetHint(command, Text(row.hint));
+        command->setEnabled(row.enabled);
+        if (row.key != kNoKey) BindKey(command, row.key);
+        Connect(command, row.handler);
+    }
 }
 
 void TSDIAppForm::CreateMenus() {
@@ -158,108 +274,65 @@ void TSDIAppForm::CreateMenus() {
     MainMenu1->setNativeMenuBar(false);
     kx::UseSystemFont(*MainMenu1);
 
-    File1 = AddMenu(MainMenu1, "File1", "&File", "File related commands");
-    FileNewItem = AddEntry(File1, "FileNewItem", FileNew1);
-    FileOpenItem = AddEntry(File1, "FileOpenItem", FileOpen1);
-    FileSaveItem = AddEntry(File1, "FileSaveItem", FileSave1);
-    FileSaveAsItem = AddEntry(File1, "FileSaveAsItem", FileSaveAs1);
-    N1 = File1->addSeparator();
-    N1->setObjectName(QStringLiteral("N1"));
-    FileExitItem = AddEntry(File1, "FileExitItem", FileExit1);
-    for (QAction* hidden : {FileNewItem, FileOpenItem, FileSaveItem, FileSaveAsItem, N1}) Hide(File1, hidden);
-
-    Edit1 = AddMenu(MainMenu1, "Edit1", "&Edit", "Edit commands");
-    CutItem = AddEntry(Edit1, "CutItem", EditCut1);
-    CopyItem = AddEntry(Edit1, "CopyItem", EditCopy1);
-    PasteItem = AddEntry(Edit1, "PasteItem", EditPaste1);
-    Hide(MainMenu1, Edit1->menuAction());
-
-    Conversions1 = AddMenu(MainMenu1, "Conversions1", "Conversions", "Unit Conversions");
-    Area1 = AddEntry(Conversions1, "Area1", "Area");
-    Linear1 = AddEntry(Conversions1, "Linear1", "Linear");
-    Mass1 = AddEntry(Conversions1, "Mass1", "Mass");
-    Pressure1 = AddEntry(Conversions1, "Pressure1", "Pressure");
-    orque1 = AddEntry(Conversions1, "orque1", "Torque");
-    Volume1 = AddEntry(Conversions1, "Volume1", "Volume");
-
-    PowerFactor1 = AddMenu(MainMenu1, "PowerFactor1", "Power Factor", "Power Factor Calculations");
-    Bulk1 = AddEntry(PowerFactor1, "Bulk1", "Bulk Correction");
-    Hide(PowerFactor1, Bulk1);
-    Static1 = AddEntry(PowerFactor1, "Static1", "Static Correction");
-
-    SoftStarter1 = AddMenu(MainMenu1, "SoftStarter1", "Soft Starter", QString());
-    SoftStarterSelection1 = AddEntry(SoftStarter1, "SoftStarterSelection1", "Soft Starter Selection");
-
-    Help1 = AddMenu(MainMenu1, "Help1", "&Help", "Help topics");
-    HelpAboutItem = AddEntry(Help1, "HelpAboutItem", HelpAbout1);
-
+    QMenu* menu = nullptr;
+    for (const MenuRow& row : kMenus) {
+        QAction* action = nullptr;
+        QWidget* holder = menu;
+        switch (row.kind) {
+        case MenuRow::Title:
+            menu = AddMenu(MainMenu1, row.name, Text(row.caption), Text(row.hint));
+            action = menu->menuAction();
+            holder = MainMenu1;
+            break;
+        case MenuRow::Entry:
+            action = row.command ? AddEntry(menu, row.name, Command(row.command))
+                                 : AddEntry(menu, row.name, Text(row.caption));
+            Connect(action, row.handler);
+            break;
+        case MenuRow::Line:
+            action = menu->addSeparator();
+            action->setObjectName(QString::fromLatin1(row.name));
+            break;
+        }
+        if (row.shown == Shown::No) Hide(holder, action);
+    }
     kx::AssignAccessKeys(*MainMenu1);
 }
 
 // An empty tool bar strip: every button is hidden. Untitled: a screen reader
 // calls it a tool bar, and the window offers no menu listing it.
 void TSDIAppForm::CreateToolBar() {
-    ToolBar1 = new kx::StripToolBar(QString(), 30);
+    ToolBar1 = new kx::StripToolBar(QString(), kToolBarHeight);
     addToolBar(ToolBar1);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
     ToolBar1->setFloatable(false);
-    ToolBar1->setFixedHeight(30);
-    ToolBar1->setIconSize(QSize(16, 16));
-    ToolBar1->setContentsMargins(5, 0, 0, 0);
-    const std::pair<const char*, QAction*> buttons[] = {
-        {"ToolButton9", FileNew1}, {"ToolButton1", FileOpen1}, {"ToolButton2", FileSave1}, {"ToolButton3", nullptr},
-        {"ToolButton4", EditCut1}, {"ToolButton5", EditCopy1}, {"ToolButton6", EditPaste1},
-    };
-    for (const auto& [name, command] : buttons) AddHiddenButton(ToolBar1, name, command);
-}
-
-void TSDIAppForm::CreateStatusBar() {
-    StatusBar = statusBar();
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->setFixedHeight(19);
-    kx::UseSystemFont(*StatusBar);
+    ToolBar1->setFixedHeight(kToolBarHeight);
+    ToolBar1->setIconSize(kPictureSize);
+    ToolBar1->setContentsMargins(kFirstButtonIndent, 0, 0, 0);
+    for (const ButtonRow& row : kToolButtons)
+        AddHiddenButton(ToolBar1, row.name, row.command ? Command(row.command) : nullptr);
 }
 
 // Menu hints go to the status bar while a menu is open (the main window shows
 // each entry's status tip); closing the menu empties it. F1 in an open menu,
 // or in the bar's keyboard mode, asks for help (see eventFilter).
-void TSDIAppForm::FollowMenus() {
-    for (QMenu* menu : {File1, Edit1, Conversions1, PowerFactor1, SoftStarter1, Help1}) {
+void TSDIAppForm::CreateStatusBar() {
+    StatusBar = statusBar();
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setFixedHeight(kStatusBarHeight);
+    kx::UseSystemFont(*StatusBar);
+
+    for (QMenu* menu : MainMenu1->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
         connect(menu, &QMenu::aboutToHide, StatusBar, &QStatusBar::clearMessage);
         menu->installEventFilter(this);
     }
     MainMenu1->installEventFilter(this);
 }
 
-// What each command or entry runs, through the dispatch point; the handler is
-// told which action sent it.
-void TSDIAppForm::BindHandlers() {
-    const std::pair<QAction*, void (TSDIAppForm::*)(QObject*)> handlers[] = {
-        {Area1, &TSDIAppForm::Area1Click}, {Linear1, &TSDIAppForm::Linear1Click},
-        {Mass1, &TSDIAppForm::Mass1Click}, {Pressure1, &TSDIAppForm::Pressure1Click},
-        {orque1, &TSDIAppForm::orque1Click}, {Volume1, &TSDIAppForm::Volume1Click},
-        {Static1, &TSDIAppForm::Static1Click}, {SoftStarterSelection1, &TSDIAppForm::SoftStarterSelection1Click},
-        {HelpAbout1, &TSDIAppForm::HelpAbout1Execute}, {FileExit1, &TSDIAppForm::FileExit1Execute},
-        {FileNew1, &TSDIAppForm::FileNew1Execute}, {FileOpen1, &TSDIAppForm::FileOpen1Execute},
-        {FileSave1, &TSDIAppForm::FileSave1Execute}, {FileSaveAs1, &TSDIAppForm::FileSave1Execute},
-    };
-    for (const auto& [action, handler] : handlers)
-        kx::On(action, &QAction::triggered, this, [this, sender = action, run = handler] { (this->*run)(sender); });
-}
-
 // The commands answer their keys although their menu entries are hidden, and
 // only while this window is the active one.
-void TSDIAppForm::BindKeys() {
-    BindCommand(FileNew1, QKeySequence(Qt::CTRL | Qt::Key_N));
-    BindCommand(FileOpen1, QKeySequence(Qt::CTRL | Qt::Key_O));
-    BindCommand(FileSave1, QKeySequence(Qt::CTRL | Qt::Key_S));
-    BindCommand(EditCut1, QKeySequence(Qt::CTRL | Qt::Key_X));
-    BindCommand(EditCopy1, QKeySequence(Qt::CTRL | Qt::Key_C));
-    BindCommand(EditPaste1, QKeySequence(Qt::CTRL | Qt::Key_V));
-}
-
-void TSDIAppForm::BindCommand(QAction* command, const QKeySequence& shortcut) {
+void TSDIAppForm::BindKey(QAction* command, QKeySequence shortcut) {
     // The command carries its key, and the shortcut below answers it. The
     // command's own stays inert (no widget showing a command takes the
     // focus): a shown tool button would otherwise make the key ambiguous.
@@ -282,31 +355,6 @@ bool TSDIAppForm::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TSDIAppForm::Area1Click(QObject*) { Show<TAreaConvert>(); }
-void TSDIAppForm::Linear1Click(QObject*) { Show<TLinConvert>(); }
-void TSDIAppForm::Mass1Click(QObject*) { Show<TMassConvert>(); }
-void TSDIAppForm::Pressure1Click(QObject*) { Show<TPressureConvert>(); }
-void TSDIAppForm::orque1Click(QObject*) { Show<TTorqueConvert>(); }
-void TSDIAppForm::Volume1Click(QObject*) { Show<TVolConvert>(); }
-void TSDIAppForm::Static1Click(QObject*) { Show<TStaticpfform>(); }
-void TSDIAppForm::SoftStarterSelection1Click(QObject*) { Show<TSoftStartSelect>(); }
-void TSDIAppForm::HelpAbout1Execute(QObject*) { Show<TAboutBox>(); }
-
-void TSDIAppForm::FileExit1Execute(QObject*) { close(); }
-
-void TSDIAppForm::FileNew1Execute(QObject*) {}
-
-// What the user picks, or a cancel, is ignored: nothing is read or written.
-void TSDIAppForm::FileOpen1Execute(QObject*) {
-    std::unique_ptr<QFileDialog> dialog = MakeFileDialog(this, QFileDialog::AcceptOpen);
-    RunFileDialog(*dialog);
-}
-
-void TSDIAppForm::FileSave1Execute(QObject*) {
-    std::unique_ptr<QFileDialog> dialog = MakeFileDialog(this, QFileDialog::AcceptSave);
-    RunFileDialog(*dialog);
 }
 
 std::unique_ptr<QFileDialog> TSDIAppForm::MakeFileDialog(QWidget* owner, QFileDialog::AcceptMode mode) {

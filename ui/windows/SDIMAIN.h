@@ -1,84 +1,56 @@
 #pragma once
 // The main window: a launcher whose menu commands show the tool windows and
-// the About box modally. It computes nothing.
+// the About box modally. It computes nothing. Its commands, menus and tool
+// bar are built from the tables in SDIMAIN.cpp; a component is found by its
+// object name (findChild), as the tables name it.
 #include <QFileDialog>
 #include <QMainWindow>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "ui/widgets/MainMenuBar.h"
-#include "ui/app/Application.h"
 
 class QAction;
-class QMenu;
+class QKeySequence;
 class QStatusBar;
 class QToolBar;
+
+namespace kx {
+class Form;
+}
 
 class TSDIAppForm : public QMainWindow {
 public:
     TSDIAppForm();
 
-    // The menu bar and its menus (a menu's bar entry is its menuAction()).
+    // The tool window that the entry or command named action shows, given
+    // once each as the windows are created (ui/windows/Forms.cpp). A name
+    // that is no action of this window, or one given twice, is a fault of
+    // the program: it throws.
+    void Shows(const char* action, kx::Form& window);
+
     kx::MainMenuBar* MainMenu1;
-    QMenu* File1;
-    QMenu* Edit1;
-    QMenu* Conversions1;
-    QMenu* PowerFactor1;
-    QMenu* SoftStarter1;
-    QMenu* Help1;
-
-    // Menu entries. The entry of a command (FileNewItem of FileNew1) shows
-    // the command's caption, hints and enabled state, and runs it.
-    QAction* FileNewItem;
-    QAction* FileOpenItem;
-    QAction* FileSaveItem;
-    QAction* FileSaveAsItem;
-    QAction* N1;
-    QAction* FileExitItem;
-    QAction* CutItem;
-    QAction* CopyItem;
-    QAction* PasteItem;
-    QAction* Area1;
-    QAction* Linear1;
-    QAction* Mass1;
-    QAction* Pressure1;
-    QAction* orque1;
-    QAction* Volume1;
-    QAction* Bulk1;
-    QAction* Static1;
-    QAction* SoftStarterSelection1;
-    QAction* HelpAboutItem;
-
-    // The command list. The tool bar's buttons show these (ToolButton1, 2,
-    // 4, 5, 6 and 9, all hidden, with ToolButton3 a hidden separator).
-    QAction* FileNew1;
-    QAction* FileOpen1;
-    QAction* FileSave1;
-    QAction* FileSaveAs1;
-    QAction* FileExit1;
-    QAction* EditCut1;
-    QAction* EditCopy1;
-    QAction* EditPaste1;
-    QAction* HelpAbout1;
-    QAction* Action1;
-
     QToolBar* ToolBar1;
     QStatusBar* StatusBar;
 
-    // Handlers.
-    void Area1Click(QObject* Sender);
-    void Linear1Click(QObject* Sender);
-    void Mass1Click(QObject* Sender);
-    void Pressure1Click(QObject* Sender);
-    void orque1Click(QObject* Sender);
-    void Volume1Click(QObject* Sender);
-    void Static1Click(QObject* Sender);
-    void SoftStarterSelection1Click(QObject* Sender);
-    void HelpAbout1Execute(QObject* Sender);
-    void FileExit1Execute(QObject* Sender);
-    void FileNew1Execute(QObject* Sender);
-    void FileOpen1Execute(QObject* Sender);
-    void FileSave1Execute(QObject* Sender);
+    // The handlers the tables run, each told which action sent it. Those
+    // that show a tool window show the one given for their sender (Shows).
+    using Handler = void (TSDIAppForm::*)(QObject* Sender);
+    void Area1Click(QObject* Sender) { ShowWindowOf(Sender); }
+    void Linear1Click(QObject* Sender) { ShowWindowOf(Sender); }
+    void Mass1Click(QObject* Sender) { ShowWindowOf(Sender); }
+    void Pressure1Click(QObject* Sender) { ShowWindowOf(Sender); }
+    void orque1Click(QObject* Sender) { ShowWindowOf(Sender); }
+    void Volume1Click(QObject* Sender) { ShowWindowOf(Sender); }
+    void Static1Click(QObject* Sender) { ShowWindowOf(Sender); }
+    void SoftStarterSelection1Click(QObject* Sender) { ShowWindowOf(Sender); }
+    void HelpAbout1Execute(QObject* Sender) { ShowWindowOf(Sender); }
+    void FileExit1Execute(QObject*) { close(); }
+    void FileNew1Execute(QObject*) {}
+    // What the user picks, or a cancel, is ignored: nothing is read or written.
+    void FileOpen1Execute(QObject*) { RunFileDialog(*MakeFileDialog(this, QFileDialog::AcceptOpen)); }
+    void FileSave1Execute(QObject*) { RunFileDialog(*MakeFileDialog(this, QFileDialog::AcceptSave)); }
 
     // The open and save dialogs: one filter shown as "All Files (*.*)" that
     // matches every name, dot or not.
@@ -94,8 +66,10 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
-    void FollowMenus();
-    void BindHandlers();
-    void BindKeys();
-    void BindCommand(QAction* command, const QKeySequence& shortcut);
+    void BindKey(QAction* command, QKeySequence shortcut);
+    void Connect(QAction* action, Handler handler);
+    QAction* Command(const char* name) const;
+    void ShowWindowOf(QObject* sender);
+
+    std::map<const QObject*, kx::Form*> shows_;  // what Shows was given, by action
 };

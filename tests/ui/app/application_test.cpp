@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 #include <stdexcept>
 
 #include "tests/ui/fixture.h"
@@ -195,24 +196,25 @@ TEST_F(FailureReport, CreationHandlerFailureReportedAndStartUpGoesOn) {
     std::unique_ptr<QWidget> next(&app().CreateForm<QWidget>());
     EXPECT_FALSE(failing->isVisible());
     EXPECT_EQ(ReportTexts(), QStringList({"creation failed."}));
-    EXPECT_EQ(app().FindForm<FailsOnCreate>(), failing.get());
+    EXPECT_EQ(app().Forms(), (std::vector<QWidget*>{failing.get(), next.get()}));
     next.reset();
     failing.reset();
-    EXPECT_EQ(app().FindForm<FailsOnCreate>(), nullptr) << "a deleted window is forgotten";
+    EXPECT_TRUE(app().Forms().empty()) << "a deleted window is forgotten";
 }
 
 using CreatedWindows = UiTest;
 
-// Of two windows of one class the first created is found, and the other once
-// the first is deleted.
-TEST_F(CreatedWindows, FoundByClassWhileThere) {
+// The windows are kept in creation order, the first as the main window, and
+// each is forgotten once deleted.
+TEST_F(CreatedWindows, KeptInOrderWhileThere) {
     std::unique_ptr<QWidget> first(&app().CreateForm<QWidget>());
     std::unique_ptr<QWidget> second(&app().CreateForm<QWidget>());
-    EXPECT_EQ(app().FindForm<QWidget>(), first.get());
+    EXPECT_EQ(app().Forms(), (std::vector<QWidget*>{first.get(), second.get()}));
+    EXPECT_EQ(app().MainForm(), first.get());
     first.reset();
-    EXPECT_EQ(app().FindForm<QWidget>(), second.get());
+    EXPECT_EQ(app().Forms(), std::vector<QWidget*>{second.get()});
     second.reset();
-    EXPECT_EQ(app().FindForm<QWidget>(), nullptr);
+    EXPECT_TRUE(app().Forms().empty());
 }
 
 using NumberFormat = UiTest;

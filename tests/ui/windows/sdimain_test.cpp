@@ -28,21 +28,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <mutex>
 #include <thread>
 
 #include "tests/ui/fixture.h"
 #include "tests/ui/platform.h"
+#include "tests/ui/windows/golden.h"
 #include "ui/windows/ABOUT.h"
-#include "ui/windows/Busbar10.h"
-#include "ui/windows/Busbar12.h"
-#include "ui/windows/Busbar13.h"
-#include "ui/windows/Busbar7.h"
-#include "ui/windows/Busbar8.h"
-#include "ui/windows/Busbar9.h"
+#include "ui/windows/Forms.h"
 #include "ui/windows/SDIMAIN.h"
-#include "ui/windows/Softstart.h"
-#include "ui/windows/StaticPF.h"
 
 namespace {
 
@@ -51,6 +46,33 @@ QStringList VisibleTexts(const QList<QAction*>& actions) {
     for (QAction* a : actions)
         if (a->isVisible()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
     return texts;
+}
+
+// Answers each question box that opens while it listens, as told, and notes
+// its text: a question would run an event loop of its own.
+class Questions {
+public:
+    enum Answer { Yes, No };
+    explicit Questions(Answer answer) {
+        QObject::connect(&poll_, &QTimer::timeout, [this, answer] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked << box->text();
+                answer == Yes ? box->accept() : box->reject();
+            }
+        });
+        poll_.start(0);
+    }
+    void Stop() { poll_.stop(); }
+    QStringList asked;
+
+private:
+    QTimer poll_;
+};
+
+// Writes a file of the folder: empty, or with content.
+bool WriteFile(const QTemporaryDir& dir, const char* name, const QByteArray& content = {}) {
+    QFile file(dir.filePath(name));
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 class MainFormTest : public UiTest {
@@ -81,6 +103,40 @@ protected:
         QMouseEvent move(QEvent::MouseMove, at, form->MainMenu1->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(form->MainMenu1, &move);
+    }
+
+    // A menu or an action of the main window by the name its tables give it.
+    QMenu* Menu(const char* name) const {
+        auto* menu = form->MainMenu1->findChild<QMenu*>(name, Qt::FindDirectChildrenOnly);
+        EXPECT_NE(menu, nullptr) << name;
+        return menu;
+    }
+    QAction* Action(const char* name) const {
+        auto* action = form->findChild<QAction*>(name);
+        EXPECT_NE(action, nullptr) << name;
+        return action;
+    }
+
+    // A file dialog shown on a folder, and its file list, once the list
+    // holds the folder's rows entries (it lists them in the background).
+    struct ShownDialog {
+        std::unique_ptr<QFileDialog> dialog;
+        QFileSystemModel* model = nullptr;
+        QModelIndex root;
+        bool listed = false;
+    };
+    ShownDialog ShowDialogOn(QFileDialog::AcceptMode mode, const QString& folder, int rows) {
+        ShownDialog shown;
+        shown.dialog = TSDIAppForm::MakeFileDialog(form.get(), mode);
+        shown.dialog->setDirectory(folder);
+        shown.dialog->show();
+        shown.model = shown.dialog->findChild<QFileSystemModel*>();
+        if (shown.model) {
+            shown.root = shown.model->index(folder);
+            shown.listed = QTest::qWaitFor([&] { return shown.model->rowCount(shown.root) == rows; });
+        }
+        EXPECT_TRUE(shown.listed) << (shown.model ? shown.model->rowCount(shown.root) : -1) << " of " << rows;
+        return shown;
     }
 
     QImage TitleImage(QMenu* menu) const {
@@ -116,14 +172,14 @@ TEST_F(MainFormTest, VisibleMenusEntriesAndAccessKeys) {
         QStringList entries;
     };
     const Case cases[] = {
-        {form->File1, {"E&xit"}},  // alone, no separator line
-        {form->Conversions1, {"&Area", "&Linear", "&Mass", "&Pressure", "&Torque", "&Volume"}},
-        {form->PowerFactor1, {"&Static Correction"}},
-        {form->SoftStarter1, {"&Soft Starter Selection"}},
-        {form->Help1, {"&About..."}},
+        {Menu("File1"), {"E&xit"}},  // alone, no separator line
+        {Menu("Conversions1"), {"&Area", "&Linear", "&Mass", "&Pressure", "&Torque", "&Volume"}},
+        {Menu("PowerFactor1"), {"&Static Correction"}},
+        {Menu("SoftStarter1"), {"&Soft Starter Selection"}},
+        {Menu("Help1"), {"&About..."}},
     };
     for (const Case& c : cases) EXPECT_EQ(VisibleTexts(c.menu->actions()), c.entries) << c.menu->objectName().toStdString();
-    EXPECT_FALSE(form->Edit1->menuAction()->isVisible());
+    EXPECT_FALSE(Menu("Edit1")->menuAction()->isVisible());
     // No shown entry carries a shortcut.
     for (QAction* bar : form->MainMenu1->actions())
         for (QAction* entry : bar->menu()->actions())
@@ -166,15 +222,15 @@ TEST_F(MainFormTest, MenusReadAsShownWithTheirKeysAndHints) {
         const char* entries;
     };
     const Case cases[] = {
-        {form->File1, "Exit | X | Exit application"},
-        {form->Conversions1, "Area | A | \nLinear | L | \nMass | M | \nPressure | P | \nTorque | T | \nVolume | V | "},
-        {form->PowerFactor1, "Static Correction | S | "},
-        {form->SoftStarter1, "Soft Starter Selection | S | "},
-        {form->Help1, "About... | A | Displays program information, version number, and copyright"},
+        {Menu("File1"), "Exit | X | Exit application"},
+        {Menu("Conversions1"), "Area | A | \nLinear | L | \nMass | M | \nPressure | P | \nTorque | T | \nVolume | V | "},
+        {Menu("PowerFactor1"), "Static Correction | S | "},
+        {Menu("SoftStarter1"), "Soft Starter Selection | S | "},
+        {Menu("Help1"), "About... | A | Displays program information, version number, and copyright"},
     };
     for (const Case& c : cases) EXPECT_EQ(text(read(c.menu)), c.entries) << c.menu->objectName().toStdString();
     // An entry's place is counted among the shown ones.
-    QAccessibleInterface* exit = QAccessible::queryAccessibleInterface(form->FileExitItem);
+    QAccessibleInterface* exit = QAccessible::queryAccessibleInterface(Action("FileExitItem"));
     ASSERT_TRUE(exit);
     EXPECT_EQ(exit->parent()->indexOfChild(exit), 0);
     EXPECT_EQ(exit->role(), QAccessible::MenuItem);
@@ -182,20 +238,21 @@ TEST_F(MainFormTest, MenusReadAsShownWithTheirKeysAndHints) {
 
 TEST_F(MainFormTest, AltKeysOpenMenusAndRunEntries) {
     std::unique_ptr<TAboutBox> about(&app().CreateForm<TAboutBox>());
+    form->Shows("HelpAbout1", *about);
     QString shown;
     app().SetModalLoop([&](kx::Form& f) {
         shown = f.objectName();
         return kx::mrOk;
     });
     QTest::keyClick(form.get(), Qt::Key_H, Qt::AltModifier);
-    EXPECT_EQ(QApplication::activePopupWidget(), form->Help1);
-    QTest::keyClick(form->Help1, Qt::Key_A);
+    EXPECT_EQ(QApplication::activePopupWidget(), Menu("Help1"));
+    QTest::keyClick(Menu("Help1"), Qt::Key_A);
     EXPECT_EQ(shown, "AboutBox");
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
     QTest::keyClick(form.get(), Qt::Key_S, Qt::AltModifier);
-    EXPECT_EQ(QApplication::activePopupWidget(), form->SoftStarter1);
-    QTest::keyClick(form->SoftStarter1, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), Menu("SoftStarter1"));
+    QTest::keyClick(Menu("SoftStarter1"), Qt::Key_Escape);
     QTest::keyClick(form->MainMenu1, Qt::Key_Escape);
 
     // The hidden Edit menu's key does nothing.
@@ -203,63 +260,59 @@ TEST_F(MainFormTest, AltKeysOpenMenusAndRunEntries) {
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
-struct HintCase {
-    const char* entry;
-    const char* status;
-};
-
+// A title's hint shows while its menu is open, an entry's while it is
+// highlighted; closing the menu empties the status bar.
 TEST_F(MainFormTest, StatusBarShowsLongHintWhileMenuOpen) {
-    const HintCase barCases[] = {
+    const struct {
+        const char* name;  // a menu's title, or an entry
+        const char* status;
+    } cases[] = {
         {"File1", "File related commands"},
         {"Conversions1", "Unit Conversions"},
         {"PowerFactor1", "Power Factor Calculations"},
         {"SoftStarter1", ""},
         {"Help1", "Help topics"},
-    };
-    for (const HintCase& c : barCases) {
-        auto* menu = form->findChild<QMenu*>(c.entry);
-        form->StatusBar->showMessage("stale");
-        Open(menu);
-        EXPECT_EQ(form->StatusBar->currentMessage(), c.status) << c.entry;
-        menu->close();
-        EXPECT_EQ(form->StatusBar->currentMessage(), "") << "after closing " << c.entry;
-    }
-
-    const HintCase entryCases[] = {
         {"FileExitItem", "Exit application"},
         {"HelpAboutItem", "Displays program information, version number, and copyright"},
         {"Mass1", ""},
         {"SoftStarterSelection1", ""},
         {"Static1", ""},
     };
-    for (const HintCase& c : entryCases) {
-        auto* entry = form->findChild<QAction*>(c.entry);
-        ASSERT_NE(entry, nullptr) << c.entry;
-        QMenu* menu = entry->associatedObjects().isEmpty() ? nullptr : qobject_cast<QMenu*>(entry->associatedObjects()[0]);
-        ASSERT_NE(menu, nullptr) << c.entry;
-        Open(menu);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* menu = form->MainMenu1->findChild<QMenu*>(c.name, Qt::FindDirectChildrenOnly);
+        QAction* entry = menu ? nullptr : Action(c.name);
+        if (entry) {
+            ASSERT_FALSE(entry->associatedObjects().isEmpty());
+            menu = qobject_cast<QMenu*>(entry->associatedObjects()[0]);
+        }
+        ASSERT_NE(menu, nullptr);
         form->StatusBar->showMessage("stale");
-        menu->setActiveAction(entry);
-        EXPECT_EQ(form->StatusBar->currentMessage(), c.status) << c.entry;
+        Open(menu);
+        if (entry) {
+            form->StatusBar->showMessage("stale");
+            menu->setActiveAction(entry);
+        }
+        EXPECT_EQ(form->StatusBar->currentMessage(), c.status);
         menu->close();
-        EXPECT_EQ(form->StatusBar->currentMessage(), "") << "after closing " << c.entry;
+        EXPECT_EQ(form->StatusBar->currentMessage(), "") << "after closing";
     }
 }
 
 // A title's hint shows only while a menu is open: hovering the bar with no
 // menu open highlights nothing in the status bar.
 TEST_F(MainFormTest, HoveringATitleShowsItsHintOnlyWithAMenuOpen) {
-    Hover(form->PowerFactor1);
+    Hover(Menu("PowerFactor1"));
     EXPECT_EQ(form->StatusBar->currentMessage(), "") << "no menu open";
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
-    Open(form->Conversions1);
-    Hover(form->PowerFactor1);
-    EXPECT_EQ(QApplication::activePopupWidget(), form->PowerFactor1);
+    Open(Menu("Conversions1"));
+    Hover(Menu("PowerFactor1"));
+    EXPECT_EQ(QApplication::activePopupWidget(), Menu("PowerFactor1"));
     EXPECT_EQ(form->StatusBar->currentMessage(), "Power Factor Calculations");
-    Hover(form->Help1);
+    Hover(Menu("Help1"));
     EXPECT_EQ(form->StatusBar->currentMessage(), "Help topics");
-    form->Help1->close();
+    Menu("Help1")->close();
     EXPECT_EQ(form->StatusBar->currentMessage(), "");
 }
 
@@ -277,30 +330,30 @@ TEST_F(MainFormTest, F10AndLoneAltPutTheMenuBarInKeyboardMode) {
         {"F10", [&] { QTest::keyClick(form.get(), Qt::Key_F10); }},
         {"lone Alt", [&] { QTest::keyClick(form.get(), Qt::Key_Alt, Qt::AltModifier); }},
     };
-    const QImage idleTitle = TitleImage(form->File1);
+    const QImage idleTitle = TitleImage(Menu("File1"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         c.press();
-        ASSERT_EQ(bar->activeAction(), form->File1->menuAction());
+        ASSERT_EQ(bar->activeAction(), Menu("File1")->menuAction());
         EXPECT_TRUE(bar->hasFocus());
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opens yet";
         EXPECT_EQ(form->StatusBar->currentMessage(), "File related commands");
-        EXPECT_NE(TitleImage(form->File1), idleTitle) << "the title is drawn highlighted";
+        EXPECT_NE(TitleImage(Menu("File1")), idleTitle) << "the title is drawn highlighted";
 
         QTest::keyClick(bar, Qt::Key_Right);
-        EXPECT_EQ(bar->activeAction(), form->Conversions1->menuAction());
+        EXPECT_EQ(bar->activeAction(), Menu("Conversions1")->menuAction());
         QTest::keyClick(bar, Qt::Key_Left);
         QTest::keyClick(bar, Qt::Key_Left);
-        EXPECT_EQ(bar->activeAction(), form->Help1->menuAction()) << "wraps past the first title";
+        EXPECT_EQ(bar->activeAction(), Menu("Help1")->menuAction()) << "wraps past the first title";
         QTest::keyClick(bar, Qt::Key_Right);
         QTest::keyClick(bar, Qt::Key_Right);
-        EXPECT_EQ(bar->activeAction(), form->Conversions1->menuAction()) << "skips the hidden Edit menu";
+        EXPECT_EQ(bar->activeAction(), Menu("Conversions1")->menuAction()) << "skips the hidden Edit menu";
 
         QTest::keyClick(bar, Qt::Key_Return);
-        EXPECT_EQ(QApplication::activePopupWidget(), form->Conversions1);
-        QTest::keyClick(form->Conversions1, Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), Menu("Conversions1"));
+        QTest::keyClick(Menu("Conversions1"), Qt::Key_Escape);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-        EXPECT_EQ(bar->activeAction(), form->Conversions1->menuAction()) << "back on the bar";
+        EXPECT_EQ(bar->activeAction(), Menu("Conversions1")->menuAction()) << "back on the bar";
         QTest::keyClick(bar, Qt::Key_Escape);
         EXPECT_EQ(bar->activeAction(), nullptr);
         EXPECT_FALSE(bar->hasFocus());
@@ -313,7 +366,7 @@ TEST_F(MainFormTest, F10AndLoneAltPutTheMenuBarInKeyboardMode) {
         form->windowHandle()->requestActivate();
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }));
         c.press();
-        ASSERT_EQ(bar->activeAction(), form->File1->menuAction());
+        ASSERT_EQ(bar->activeAction(), Menu("File1")->menuAction());
         c.press();
         EXPECT_EQ(bar->activeAction(), nullptr) << "the same key leaves";
         EXPECT_FALSE(bar->hasFocus());
@@ -339,9 +392,9 @@ TEST_F(MainFormTest, MouseClickAnywhereEndsKeyboardMode) {
         {"the body", [&] { QTest::mouseClick(form.get(), Qt::LeftButton, {}, body); }, nullptr},
         {"another title",
          [&] {
-             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form->Help1->menuAction()).center());
+             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(Menu("Help1")->menuAction()).center());
          },
-         form->Help1},
+         Menu("Help1")},
         {"another window", [&] { QTest::mouseClick(&other, Qt::LeftButton, {}, QPoint(50, 50)); }, nullptr},
     };
     for (const Case& c : cases) {
@@ -349,7 +402,7 @@ TEST_F(MainFormTest, MouseClickAnywhereEndsKeyboardMode) {
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         QTest::keyClick(form.get(), Qt::Key_F10);
-        ASSERT_EQ(bar->activeAction(), form->File1->menuAction());
+        ASSERT_EQ(bar->activeAction(), Menu("File1")->menuAction());
         ASSERT_EQ(form->StatusBar->currentMessage(), "File related commands");
         c.click();
         EXPECT_EQ(QApplication::activePopupWidget(), c.opens);
@@ -363,7 +416,7 @@ TEST_F(MainFormTest, MouseClickAnywhereEndsKeyboardMode) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_Alt, Qt::AltModifier);
-    EXPECT_EQ(bar->activeAction(), form->File1->menuAction()) << "a lone Alt enters keyboard mode";
+    EXPECT_EQ(bar->activeAction(), Menu("File1")->menuAction()) << "a lone Alt enters keyboard mode";
 }
 
 // F1 in keyboard mode asks for help on the highlighted title; the mode ends
@@ -423,24 +476,16 @@ TEST_F(MainFormTest, ShownToolButtonsLeaveTheKeysToTheWindow) {
 TEST_F(MainFormTest, FileDialogsShowAllFilesAndMatchNamesWithoutDot) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const char* name : {"README", "motor.txt", "a.b.c"}) {
-        QFile file(dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
+    for (const char* name : {"README", "motor.txt", "a.b.c"}) ASSERT_TRUE(WriteFile(dir, name));
     for (QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
-        std::unique_ptr<QFileDialog> dialog = TSDIAppForm::MakeFileDialog(form.get(), mode);
+        const ShownDialog shown = ShowDialogOn(mode, dir.path(), 3);
+        QFileDialog* dialog = shown.dialog.get();
         EXPECT_EQ(dialog->nameFilters(), QStringList{"All Files (*.*)"});
-        dialog->setDirectory(dir.path());
-        dialog->show();
         auto* combo = dialog->findChild<QComboBox*>("fileTypeCombo");
         ASSERT_NE(combo, nullptr);
         EXPECT_EQ(combo->count(), 1);
         EXPECT_EQ(combo->currentText(), "All Files (*.*)");
-
-        auto* model = dialog->findChild<QFileSystemModel*>();
-        ASSERT_NE(model, nullptr);
-        const QModelIndex root = model->index(dir.path());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) == 3; })) << model->rowCount(root);
+        ASSERT_TRUE(shown.listed);
         dialog->hide();
     }
 }
@@ -487,26 +532,18 @@ TEST_F(MainFormTest, FileDialogsListFilesByNameAndKindWithoutOpeningThem) {
     if (HasNamedPipes) {
         ASSERT_TRUE(MakeNamedPipe(dir.filePath(odd)));
     }
-    {
-        QFile pdf(dir.filePath("kreport"));  // a PDF by its content, not its name
-        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
-        pdf.write("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
-        QFile text(dir.filePath("motor.txt"));
-        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-        text.write("kW\n");
-    }
+    ASSERT_TRUE(WriteFile(dir, "kreport", "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n"));  // a PDF by its content, not its name
+    ASSERT_TRUE(WriteFile(dir, "motor.txt", "kW\n"));
     // Every opening of a file in the folder from here on is seen.
     FileOpenings openings(dir.path());
     ASSERT_TRUE(openings.IsValid());
     Watchdog watchdog("file dialog over a pipe", std::chrono::seconds(60));
     for (QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
-        std::unique_ptr<QFileDialog> dialog = TSDIAppForm::MakeFileDialog(form.get(), mode);
-        dialog->setDirectory(dir.path());
-        dialog->show();
-        auto* model = dialog->findChild<QFileSystemModel*>();
-        ASSERT_NE(model, nullptr);
-        const QModelIndex root = model->index(dir.path());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) == rows; })) << model->rowCount(root);
+        const ShownDialog shown = ShowDialogOn(mode, dir.path(), rows);
+        ASSERT_TRUE(shown.listed);
+        QFileDialog* dialog = shown.dialog.get();
+        QFileSystemModel* model = shown.model;
+        const QModelIndex root = shown.root;
         const auto type = [&](const char* name) {
             return model->index(model->index(dir.filePath(name)).row(), 2, root).data().toString();
         };
@@ -543,10 +580,7 @@ TEST_F(MainFormTest, FileDialogsListFilesByNameAndKindWithoutOpeningThem) {
 TEST_F(MainFormTest, FileDialogsReadLabelledAndCloseTheirCompletion) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const char* name : {"alpha.txt", "alpine.txt"}) {
-        QFile file(dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
+    for (const char* name : {"alpha.txt", "alpine.txt"}) ASSERT_TRUE(WriteFile(dir, name));
     struct Close {
         const char* how;
         std::function<void(QFileDialog&, QLineEdit&)> close;
@@ -646,28 +680,15 @@ TEST_F(MainFormTest, FileDialogsStoreNothing) {
 TEST_F(MainFormTest, FileDialogsCreateRenameAndDeleteNothing) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    {
-        QFile file(dir.filePath("motor.txt"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
+    ASSERT_TRUE(WriteFile(dir, "motor.txt"));
     const auto listing = [&] { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System); };
-    QStringList asked;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            asked << box->text();
-            box->accept();
-        }
-    });
-    answer.start(0);
+    Questions questions(Questions::Yes);
     for (QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
-        std::unique_ptr<QFileDialog> dialog = TSDIAppForm::MakeFileDialog(form.get(), mode);
-        dialog->setDirectory(dir.path());
-        dialog->show();
-        auto* model = dialog->findChild<QFileSystemModel*>();
-        ASSERT_NE(model, nullptr);
-        const QModelIndex root = model->index(dir.path());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) == 1; }));
+        const ShownDialog shown = ShowDialogOn(mode, dir.path(), 1);
+        ASSERT_TRUE(shown.listed);
+        QFileDialog* dialog = shown.dialog.get();
+        QFileSystemModel* model = shown.model;
+        const QModelIndex root = shown.root;
         const QModelIndex file = model->index(dir.filePath("motor.txt"));
         EXPECT_FALSE(model->flags(file) & Qt::ItemIsEditable) << "a file can be renamed in place";
         EXPECT_FALSE(model->flags(root) & Qt::ItemIsDropEnabled) << "files can be dropped into the folder";
@@ -691,8 +712,8 @@ TEST_F(MainFormTest, FileDialogsCreateRenameAndDeleteNothing) {
         EXPECT_EQ(listing(), QStringList{"motor.txt"});
         dialog->reject();
     }
-    answer.stop();
-    EXPECT_TRUE(asked.isEmpty()) << asked.join('\n').toStdString();
+    questions.Stop();
+    EXPECT_TRUE(questions.asked.isEmpty()) << questions.asked.join('\n').toStdString();
 }
 
 // Nothing is ever written, so choosing an existing file asks nothing and
@@ -701,33 +722,20 @@ TEST_F(MainFormTest, SaveDialogNeverAsksToReplaceAFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("motor.txt");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("kept");
-    }
+    ASSERT_TRUE(WriteFile(dir, "motor.txt", "kept"));
     std::unique_ptr<QFileDialog> dialog = TSDIAppForm::MakeFileDialog(form.get(), QFileDialog::AcceptSave);
     dialog->setDirectory(dir.path());
     dialog->show();
     dialog->selectFile(path);
-    // A question would run its own event loop: answer it No and note it.
-    QStringList asked;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            asked << box->text();
-            box->reject();
-        }
-    });
-    answer.start(0);
+    Questions questions(Questions::No);
     auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
     ASSERT_NE(buttons, nullptr);
     QAbstractButton* save = buttons->button(QDialogButtonBox::Save);
     ASSERT_NE(save, nullptr);
     ASSERT_TRUE(save->isEnabled());
     save->click();
-    answer.stop();
-    EXPECT_TRUE(asked.isEmpty()) << asked.join('\n').toStdString();
+    questions.Stop();
+    EXPECT_TRUE(questions.asked.isEmpty()) << questions.asked.join('\n').toStdString();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -738,16 +746,16 @@ TEST_F(MainFormTest, F1ReportsOnlyWithAMenuOpen) {
     QTest::keyClick(form.get(), Qt::Key_F1);
     EXPECT_TRUE(reports.empty());
 
-    Open(form->Conversions1);
-    QWidget* popupWhenReported = form->Conversions1;
+    Open(Menu("Conversions1"));
+    QWidget* popupWhenReported = Menu("Conversions1");
     app().SetReporter([&](QWidget*, const QString& caption, const QString& text) {
         popupWhenReported = QApplication::activePopupWidget();
         reports.push_back({nullptr, caption, text});
     });
-    QTest::keyClick(form->Conversions1, Qt::Key_F1);
+    QTest::keyClick(Menu("Conversions1"), Qt::Key_F1);
     EXPECT_EQ(ReportTexts(), QStringList({"No context-sensitive help installed."}));
     EXPECT_EQ(popupWhenReported, nullptr) << "the menu closes first";
-    EXPECT_FALSE(form->Conversions1->isVisible());
+    EXPECT_FALSE(Menu("Conversions1")->isVisible());
 }
 
 // A command's menu entry and tool button show the command as it is: a
@@ -759,11 +767,11 @@ TEST_F(MainFormTest, EntriesAndButtonsFollowTheirCommands) {
         const char* button;  // none for a command not on the tool bar
     };
     const Case cases[] = {
-        {form->FileNew1, form->FileNewItem, "ToolButton9"},   {form->FileOpen1, form->FileOpenItem, "ToolButton1"},
-        {form->FileSave1, form->FileSaveItem, "ToolButton2"}, {form->FileSaveAs1, form->FileSaveAsItem, nullptr},
-        {form->FileExit1, form->FileExitItem, nullptr},       {form->EditCut1, form->CutItem, "ToolButton4"},
-        {form->EditCopy1, form->CopyItem, "ToolButton5"},     {form->EditPaste1, form->PasteItem, "ToolButton6"},
-        {form->HelpAbout1, form->HelpAboutItem, nullptr},
+        {Action("FileNew1"), Action("FileNewItem"), "ToolButton9"},   {Action("FileOpen1"), Action("FileOpenItem"), "ToolButton1"},
+        {Action("FileSave1"), Action("FileSaveItem"), "ToolButton2"}, {Action("FileSaveAs1"), Action("FileSaveAsItem"), nullptr},
+        {Action("FileExit1"), Action("FileExitItem"), nullptr},       {Action("EditCut1"), Action("CutItem"), "ToolButton4"},
+        {Action("EditCopy1"), Action("CopyItem"), "ToolButton5"},     {Action("EditPaste1"), Action("PasteItem"), "ToolButton6"},
+        {Action("HelpAbout1"), Action("HelpAboutItem"), nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command->objectName().toStdString());
@@ -787,34 +795,37 @@ TEST_F(MainFormTest, EntriesAndButtonsFollowTheirCommands) {
     }
 }
 
-// Each entry shows its own window modally; a window not created yet is skipped.
+// Each entry shows its own window modally; an entry whose window was never
+// given fails loudly, with a report, rather than doing nothing.
 TEST_F(MainFormTest, EntriesShowTheirWindows) {
     std::vector<QString> shown;
     app().SetModalLoop([&](kx::Form& f) {
         shown.push_back(f.objectName());
         return kx::mrOk;
     });
-    form->HelpAboutItem->trigger();
+    Action("HelpAboutItem")->trigger();
     EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(ReportTexts(), QStringList{"no window was given to HelpAbout1."});
+    reports.clear();
+    TAboutBox unshown;
+    EXPECT_THROW(form->Shows("NoSuchEntry", unshown), std::logic_error) << "a name that is no action";
+    form->Shows("Bulk1", unshown);
+    EXPECT_THROW(form->Shows("Bulk1", unshown), std::logic_error) << "an action given a second window";
 
     // Created as start-up creates them; the application owns them until
     // they are deleted here.
     std::vector<std::unique_ptr<QWidget>> windows;
-    windows.emplace_back(&app().CreateForm<TAboutBox>());
-    windows.emplace_back(&app().CreateForm<TStaticpfform>());
-    windows.emplace_back(&app().CreateForm<TLinConvert>());
-    windows.emplace_back(&app().CreateForm<TMassConvert>());
-    windows.emplace_back(&app().CreateForm<TAreaConvert>());
-    windows.emplace_back(&app().CreateForm<TVolConvert>());
-    windows.emplace_back(&app().CreateForm<TTorqueConvert>());
-    windows.emplace_back(&app().CreateForm<TPressureConvert>());
-    windows.emplace_back(&app().CreateForm<TSoftStartSelect>());
+    for (const ToolWindow& row : ToolWindows) {
+        kx::Form& window = row.create(app());
+        windows.emplace_back(&window);
+        form->Shows(row.shownBy, window);
+    }
     const std::pair<QAction*, QString> entries[] = {
-        {form->Area1, "AreaConvert"},         {form->Linear1, "LinConvert"},
-        {form->Mass1, "MassConvert"},         {form->Pressure1, "PressureConvert"},
-        {form->orque1, "TorqueConvert"},      {form->Volume1, "VolConvert"},
-        {form->Static1, "Staticpfform"},      {form->SoftStarterSelection1, "SoftStartSelect"},
-        {form->HelpAboutItem, "AboutBox"},
+        {Action("Area1"), "AreaConvert"},         {Action("Linear1"), "LinConvert"},
+        {Action("Mass1"), "MassConvert"},         {Action("Pressure1"), "PressureConvert"},
+        {Action("orque1"), "TorqueConvert"},      {Action("Volume1"), "VolConvert"},
+        {Action("Static1"), "Staticpfform"},      {Action("SoftStarterSelection1"), "SoftStartSelect"},
+        {Action("HelpAboutItem"), "AboutBox"},
     };
     for (const auto& [entry, window] : entries) {
         shown.clear();
@@ -826,8 +837,27 @@ TEST_F(MainFormTest, EntriesShowTheirWindows) {
 }
 
 TEST_F(MainFormTest, ExitClosesTheMainWindow) {
-    form->FileExitItem->trigger();
+    Action("FileExitItem")->trigger();
     EXPECT_FALSE(form->isVisible());
+}
+
+using StartUp = UiTest;
+
+// Start-up creates every window once, in the order of the windows' table,
+// the main window first; each tool window opens from its own entry.
+TEST_F(StartUp, CreatesEveryWindowOnceInOrder) {
+    ASSERT_EQ(app().MainForm(), nullptr) << "a window of another test is still there";
+    const CreatedForms created = CreateForms(app());
+    QStringList names;
+    for (QWidget* window : app().Forms()) names << window->objectName();
+    QStringList expected;
+    for (const golden::Row& row : golden::Windows()) expected << row[0];
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(app().MainForm(), &created.main);
+    ASSERT_EQ(created.tools.size(), app().Forms().size() - 1);
+    for (std::size_t i = 0; i < created.tools.size(); ++i)
+        EXPECT_EQ(&created.tools[i].window, app().Forms()[i + 1]) << created.tools[i].row.unit;
+    while (!app().Forms().empty()) delete app().Forms().back();  // the last created first, as at the end
 }
 
 }  // namespace
