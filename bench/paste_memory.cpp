@@ -14,12 +14,11 @@
 #include <QLineEdit>
 #include <QTest>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <vector>
-#include <unistd.h>
 
 #include "core/numbertext.h"
+#include "tests/support/memory.h"
 #include "ui/windows/Busbar10.h"
 #include "ui/windows/Busbar12.h"
 #include "ui/windows/Busbar13.h"
@@ -30,13 +29,6 @@
 #include "ui/widgets/EditBox.h"
 
 namespace {
-
-double ResidentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 constexpr int kPastes = 20;
 

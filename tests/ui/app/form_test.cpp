@@ -6,26 +6,14 @@
 #include <QWindow>
 #include <cstddef>
 #include <functional>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "tests/ui/fixture.h"
 #include "core/failure.h"
+#include "tests/support/memory.h"
 
 namespace {
 
 using ModalShowing = UiTest;
-
-// Bytes the C library has handed out and not had back.
-std::size_t HeapInUse() {
-#ifdef __GLIBC__
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#else
-    return 0;
-#endif
-}
 
 TEST_F(ModalShowing, ResultsAndHiddenAfterwards) {
     Probe form;

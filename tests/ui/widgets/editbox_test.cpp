@@ -13,12 +13,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "tests/ui/fixture.h"
 #include "core/failure.h"
+#include "tests/support/memory.h"
 #include "ui/app/FailureReport.h"
 #include "ui/widgets/EditBox.h"
 #include "ui/windows/Busbar7.h"
@@ -192,16 +190,6 @@ TEST_F(EditBoxTest, CaretSteadyOnlyWhileALongTextHasTheFocus) {
     EXPECT_EQ(QApplication::cursorFlashTime(), platform);
 }
 
-// Bytes the C library has handed out and not had back.
-std::size_t HeapInUse() {
-#ifdef __GLIBC__
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#else
-    return 0;
-#endif
-}
-
 // As the window system delivers a drop: entering the box first, which takes
 // the drag as its target.
 bool Drop(QWidget& box, const QString& text) {
@@ -214,10 +202,17 @@ bool Drop(QWidget& box, const QString& text) {
     return drop.isAccepted();
 }
 
-QAction* PasteEntry(QWidget& menu) {
-    for (QAction* action : menu.actions())
-        if (action->text().startsWith("&Paste")) return action;
-    return nullptr;
+// As the user pastes by the box's context menu: a right click, then Paste.
+void PasteByTheContextMenu(QWidget& box) {
+    QContextMenuEvent click(QContextMenuEvent::Mouse, box.rect().center(), box.mapToGlobal(box.rect().center()));
+    QApplication::sendEvent(&box, &click);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_TRUE(menu);
+    const QList<QAction*> entries = menu->actions();
+    const auto paste = std::ranges::find_if(entries, [](QAction* a) { return a->text().startsWith("&Paste"); });
+    ASSERT_NE(paste, entries.end());
+    menu->close();
+    (*paste)->trigger();
 }
 
 // A text too long for the box is refused before the box takes it, by each way
@@ -241,14 +236,7 @@ TEST_F(EditBoxTest, TooLongTextRefusedBeforeTheBoxTakesItByEveryWay) {
         {"the context menu's Paste",
          [](kx::EditBox& box, const QString& text) {
              QGuiApplication::clipboard()->setText(text);
-             QContextMenuEvent click(QContextMenuEvent::Mouse, box.rect().center(), box.mapToGlobal(box.rect().center()));
-             QApplication::sendEvent(&box, &click);
-             QWidget* menu = QApplication::activePopupWidget();
-             ASSERT_TRUE(menu);
-             QAction* paste = PasteEntry(*menu);
-             ASSERT_TRUE(paste);
-             menu->close();
-             paste->trigger();
+             PasteByTheContextMenu(box);
          }},
         {"a drop", [](kx::EditBox& box, const QString& text) { EXPECT_FALSE(Drop(box, text)); }, false},
     };
@@ -284,14 +272,8 @@ TEST_F(EditBoxTest, TextUpToTheLimitTakenByTheContextMenuAndADrop) {
     box.show();
     box.selectAll();
     QGuiApplication::clipboard()->setText(QString(kx::EditBox::MaxLength, u'4'));
-    QContextMenuEvent click(QContextMenuEvent::Mouse, box.rect().center(), box.mapToGlobal(box.rect().center()));
-    QApplication::sendEvent(&box, &click);
-    QWidget* menu = QApplication::activePopupWidget();
-    ASSERT_TRUE(menu);
-    QAction* paste = PasteEntry(*menu);
-    ASSERT_TRUE(paste);
-    menu->close();
-    paste->trigger();
+    PasteByTheContextMenu(box);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(box.text(), QString(kx::EditBox::MaxLength, u'4'));
 
     box.setText("1");
