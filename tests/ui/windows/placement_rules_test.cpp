@@ -61,7 +61,7 @@ TEST_F(PlacementRules, EachWindowByItsRuleAtItsFirstShowingThenWhereLeft) {
         // The user moves the main window off every centre.
         main->move(23, 250);
         QCoreApplication::processEvents();
-        for (const golden::Row& row : golden::Windows()) {
+        for (const golden::QtRow& row : golden::Windows()) {
             auto it = forms.find(row[0]);
             if (it == forms.end()) continue;
             kx::Form& form = *it->second;
