@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     app.SetModalLoop([&](kx::Form& form) {
         ok = Save(form, dir.filePath(unit + ".png")) && ok;
-        return kx::mrCancel;
+        return kx::ModalResult::Cancel;
     });
 
     CreateForms(app);

@@ -91,7 +91,7 @@ void TAboutBox::CreateOkButton() {
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(120, 178, 65, 33);
     OKButton->setDefault(true);
-    kx::On(OKButton, &QPushButton::clicked, this, [this] { SetModalResult(kx::mrOk); });
+    kx::On(OKButton, &QPushButton::clicked, this, [this] { SetModalResult(kx::ModalResult::Ok); });
 
     // Only the button takes the focus, and has it when the box opens.
     OKButton->setFocus();

@@ -79,7 +79,7 @@ TEST_F(AboutBoxTest, Layout) {
         EXPECT_GE(about.Comments->width(), 49);
         EXPECT_GE(about.Comments->height(), 13);
         EXPECT_TRUE(about.Comments->wordWrap());
-        return kx::mrOk;
+        return kx::ModalResult::Ok;
     });
 }
 
@@ -135,9 +135,9 @@ TEST_F(AboutBoxTest, TextReadableOnTheThemesButtonFace) {
 TEST_F(AboutBoxTest, ModalResults) {
     TAboutBox about;
     const ModalCase cases[] = {
-        {"OK button", [&](kx::Form&) { QTest::mouseClick(about.OKButton, Qt::LeftButton); return kx::mrNone; }, kx::mrOk},
-        {"Enter", [&](kx::Form& f) { QTest::keyClick(&f, Qt::Key_Return); return kx::mrNone; }, kx::mrOk},
-        {"close button", [](kx::Form& f) { f.close(); return kx::mrNone; }, kx::mrCancel},
+        {"OK button", [&](kx::Form&) { QTest::mouseClick(about.OKButton, Qt::LeftButton); return kx::ModalResult::None; }, kx::ModalResult::Ok},
+        {"Enter", [&](kx::Form& f) { QTest::keyClick(&f, Qt::Key_Return); return kx::ModalResult::None; }, kx::ModalResult::Ok},
+        {"close button", [](kx::Form& f) { f.close(); return kx::ModalResult::None; }, kx::ModalResult::Cancel},
         EscDoesNothing,
     };
     for (const ModalCase& c : cases) {

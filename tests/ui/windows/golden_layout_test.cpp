@@ -203,7 +203,7 @@ protected:
             ShowModalAnd(*form, [&](kx::Form&) {
                 EXPECT_TRUE(QTest::qWaitForWindowActive(form));
                 body();
-                return kx::mrCancel;
+                return kx::ModalResult::Cancel;
             });
         } else {
             w.show();

@@ -47,7 +47,7 @@ protected:
         TSDIAppForm::RunFileDialog = [this](QFileDialog& d) { ran << d.objectName(); };
         app().SetModalLoop([this](kx::Form& f) {
             ran << "shows " + f.objectName();
-            return kx::mrOk;
+            return kx::ModalResult::Ok;
         });
     }
     void TearDown() override {

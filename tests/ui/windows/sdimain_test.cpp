@@ -185,7 +185,7 @@ TEST_F(MainFormTest, AltKeysOpenMenusAndRunEntries) {
     QString shown;
     app().SetModalLoop([&](kx::Form& f) {
         shown = f.objectName();
-        return kx::mrOk;
+        return kx::ModalResult::Ok;
     });
     QTest::keyClick(form.get(), Qt::Key_H, Qt::AltModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), form->Help1);
@@ -404,7 +404,7 @@ TEST_F(MainFormTest, ShortcutsWorkOnlyInTheActiveMainWindow) {
     ShowModalAnd(about, [&](kx::Form& f) {
         for (const Case& c : cases) QTest::keyClick(&f, c.key, Qt::ControlModifier);
         QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);  // disabled: no input
-        return kx::mrOk;
+        return kx::ModalResult::Ok;
     });
     EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(",").toStdString();
 }
@@ -792,7 +792,7 @@ TEST_F(MainFormTest, EntriesShowTheirWindows) {
     std::vector<QString> shown;
     app().SetModalLoop([&](kx::Form& f) {
         shown.push_back(f.objectName());
-        return kx::mrOk;
+        return kx::ModalResult::Ok;
     });
     form->HelpAboutItem->trigger();
     EXPECT_TRUE(shown.empty());
