@@ -33,7 +33,7 @@ namespace {
 constexpr int kPastes = 20;
 
 void PasteRepeatedly(QLineEdit& box, const char* what) {
-    const QString text = QString(kx::EditBox::MaxLength - 1, u'0') + u'1';
+    const QString text = QString(kx::EditBox::kMaxLength - 1, u'0') + u'1';
     QGuiApplication::clipboard()->setText(text);
     box.setFocus();
     QCoreApplication::processEvents();
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     app.SetReporter([](QWidget*, const QString&, const QString& text) {
         std::fprintf(stderr, "report: %s\n", qPrintable(text.left(80)));
     });
-    std::printf("%d pastes of %d characters each\n", kPastes, kx::EditBox::MaxLength);
+    std::printf("%d pastes of %d characters each\n", kPastes, kx::EditBox::kMaxLength);
     {
         TLinConvert window;
         window.show();
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     }
     {
         QLineEdit bare;
-        bare.setMaxLength(kx::EditBox::MaxLength);
+        bare.setMaxLength(kx::EditBox::kMaxLength);
         bare.show();
         PasteRepeatedly(bare, "bare QLineEdit, for comparison");
     }

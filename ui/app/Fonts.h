@@ -11,14 +11,14 @@ namespace kx {
 
 // The families the windows ask for. Where one is not installed (on Linux as
 // a rule), WindowFont stands a sans serif of the same height in for it.
-inline constexpr const char* SystemFamily = "System";              // main window, unit converters
-inline constexpr const char* MsSansSerifFamily = "MS Sans Serif";  // About box, radio groups
-inline constexpr const char* TahomaFamily = "Tahoma";              // capacitor and soft-starter windows
+inline constexpr const char* kSystemFamily = "System";               // main window, unit converters
+inline constexpr const char* kMsSansSerifFamily = "MS Sans Serif";  // About box, radio groups
+inline constexpr const char* kTahomaFamily = "Tahoma";               // capacitor and soft-starter windows
 
 // Character heights in pixels of the point sizes the layouts are drawn for,
 // at 96 dots per inch: 8 pt is 8 x 96 / 72 = 10.7, drawn 11 pixels high.
-inline constexpr int EightPointPixels = 11;
-inline constexpr int TenPointPixels = 13;  // 10 x 96 / 72 = 13.3
+inline constexpr int kEightPointPixels = 11;
+inline constexpr int kTenPointPixels = 13;  // 10 x 96 / 72 = 13.3
 
 // A font by family and character height in pixels; a missing family falls back
 // to the nearest sans serif at the same height.

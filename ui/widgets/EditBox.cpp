@@ -32,7 +32,7 @@ namespace {
 // before it shows are dropped, so a burst of them gives this one report.
 void ReportTooLong() {
     Application::Instance()->ReportLater([] {
-        const std::string limit = std::to_string(EditBox::MaxLength);
+        const std::string limit = std::to_string(EditBox::kMaxLength);
         throw ETextTooLong(u"Text longer than " + std::u16string(limit.begin(), limit.end()) +
                            u" characters is not accepted");
     });
@@ -50,7 +50,7 @@ public:
     using QValidator::QValidator;
 
     State validate(QString& input, int&) const override {
-        if (input.size() <= MaxLength) return Acceptable;
+        if (input.size() <= kMaxLength) return Acceptable;
         ReportTooLong();
         return Invalid;
     }
@@ -89,7 +89,7 @@ private:
     // Whether `inserted` characters in place of the selection would make the
     // text too long; if so, the report is on its way.
     bool RefusesInsert(qsizetype inserted) const {
-        if (box_.text().size() - box_.selectedText().size() + inserted <= MaxLength) return false;
+        if (box_.text().size() - box_.selectedText().size() + inserted <= kMaxLength) return false;
         Refuse();
         return true;
     }
@@ -115,7 +115,7 @@ private:
     bool RefusesMiddleClick(const QMouseEvent& e) const {
         if (e.button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) return false;
         const qsizetype pasted = Pasted(QClipboard::Selection);
-        if (box_.text().size() + pasted <= MaxLength) return false;
+        if (box_.text().size() + pasted <= kMaxLength) return false;
         Refuse();
         return true;
     }
@@ -126,7 +126,7 @@ private:
         if (!e.mimeData() || !e.mimeData()->hasText()) return false;
         // The line edit puts the text in where it is dropped, in place of
         // nothing (the drag has moved its caret there).
-        if (box_.text().size() + e.mimeData()->text().size() <= MaxLength) return false;
+        if (box_.text().size() + e.mimeData()->text().size() <= kMaxLength) return false;
         Refuse();
         return true;
     }
@@ -232,7 +232,7 @@ bool IsAltChord(const QKeyEvent& key) {
 }
 
 void EditBox::FollowCaretBlinking() {
-    const bool steady = hasFocus() && text().size() > SteadyCaretLength;
+    const bool steady = hasFocus() && text().size() > kSteadyCaretLength;
     if (steady && !steadyCaretOf) {
         platformFlashTime = QApplication::cursorFlashTime();
         steadyCaretOf = this;
@@ -247,7 +247,7 @@ void EditBox::Edited() {
     // Qt records each removed and each inserted character (a paste over a
     // selection records both, even over equal text): at most both lengths.
     undoHeld_ += previous_.size() + text().size();
-    if (undoHeld_ > UndoBudget) DropUndoHistory();
+    if (undoHeld_ > kUndoBudget) DropUndoHistory();
 }
 
 void EditBox::DropUndoHistory() {

@@ -38,7 +38,7 @@ TAboutBox::TAboutBox() : kx::Form(kx::Placement::ScreenCenter) {
     setWindowTitle(QStringLiteral("About"));
     // A fixed dialog frame whose title bar has only a close button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(kx::WindowFont(kx::MsSansSerifFamily, kx::EightPointPixels));
+    setFont(kx::WindowFont(kx::kMsSansSerifFamily, kx::kEightPointPixels));
     ChooseTextColour();
     SetClientSize(298, 218);
     setFixedSize(298, 218);

@@ -105,7 +105,7 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
     // other window has loaded yet that would cost start-up time, so the
     // window takes its font when it is first shown, before anything else is
     // measured.
-    BeforeFirstShow([this] { setFont(kx::WindowFont(kx::TahomaFamily, kx::EightPointPixels)); });
+    BeforeFirstShow([this] { setFont(kx::WindowFont(kx::kTahomaFamily, kx::kEightPointPixels)); });
     CreateLists();
     for (std::size_t f = 0; f < kx::StarterFamilies.size(); ++f) CreatePanel(f);
     Panel1 = panels_[0].group;
@@ -126,7 +126,7 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
 
 // The three lists under their captions; each list is named by its caption.
 void TSoftStartSelect::CreateLists() {
-    const QFont captionFont = kx::WindowFont(kx::TahomaFamily, kx::TenPointPixels);
+    const QFont captionFont = kx::WindowFont(kx::kTahomaFamily, kx::kTenPointPixels);
     Label1 = kx::MakeLabel(this, "Label1", QStringLiteral("Application"), 120, 17, 62, 16, &captionFont);
     Label2 = kx::MakeLabel(this, "Label2", QStringLiteral("Rating"), 392, 17, 36, 16, &captionFont);
     Label3 = kx::MakeLabel(this, "Label3", QStringLiteral("Speed"), 608, 17, 36, 16, &captionFont);

@@ -16,7 +16,7 @@ TStaticpfform::TStaticpfform() : kx::Form(kx::Placement::MainFormCenter) {
     setWindowTitle(QStringLiteral("Static Power Factor"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(kx::WindowFont(kx::TahomaFamily, kx::EightPointPixels));
+    setFont(kx::WindowFont(kx::kTahomaFamily, kx::kEightPointPixels));
     CreateControls();
     SetTabOrder();
     SetClientSize(317, 219);
@@ -24,7 +24,7 @@ TStaticpfform::TStaticpfform() : kx::Form(kx::Placement::MainFormCenter) {
 }
 
 void TStaticpfform::CreateControls() {
-    const QFont large = kx::WindowFont(kx::TahomaFamily, kx::TenPointPixels);
+    const QFont large = kx::WindowFont(kx::kTahomaFamily, kx::kTenPointPixels);
     Label1 = kx::MakeLabel(this, "Label1", QStringLiteral("Motor KW"), 16, 24, 47, 13);
     ListBox2 = new kx::ListBox(kx::ListItems(kx::CapacitorRatings, &kx::CapacitorRatingRow::Caption), 13, this);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));

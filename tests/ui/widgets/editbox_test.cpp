@@ -34,7 +34,7 @@ TEST_F(EditBoxTest, PasteTakenWholeUpToTheLimitThenRefusedWithAReport) {
     kx::On(&box, &QLineEdit::textEdited, &box, [&] { seen << box.text(); });
     box.show();
 
-    const QString longest = QString(kx::EditBox::MaxLength - 1, u'0') + u'1';
+    const QString longest = QString(kx::EditBox::kMaxLength - 1, u'0') + u'1';
     for (const QString& text : {QString(40000, u'7'), longest}) {
         seen.clear();
         Paste(box, text, true);
@@ -46,7 +46,7 @@ TEST_F(EditBoxTest, PasteTakenWholeUpToTheLimitThenRefusedWithAReport) {
     box.setText("12");
     box.setCursorPosition(1);
     seen.clear();
-    Paste(box, QString(kx::EditBox::MaxLength, u'5'), false);
+    Paste(box, QString(kx::EditBox::kMaxLength, u'5'), false);
     QCoreApplication::processEvents();  // the report is posted
     EXPECT_EQ(box.text(), "12");
     EXPECT_EQ(box.cursorPosition(), 1);
@@ -59,7 +59,7 @@ TEST_F(EditBoxTest, PasteTakenWholeUpToTheLimitThenRefusedWithAReport) {
     QTest::keyClick(window.InputBox, Qt::Key_X);
     const QString kept = window.InputBox->text();
     reports.clear();
-    Paste(*window.InputBox, QString(kx::EditBox::MaxLength + 1, u'5'), true);
+    Paste(*window.InputBox, QString(kx::EditBox::kMaxLength + 1, u'5'), true);
     QCoreApplication::processEvents();
     EXPECT_EQ(ReportTexts(), QStringList{"Text longer than 65536 characters is not accepted."});
     EXPECT_EQ(window.InputBox->text(), kept);
@@ -71,7 +71,7 @@ TEST_F(EditBoxTest, LinearWindowConvertsALongPastedNumber) {
     window.InputGroup->SetItemIndex(2);   // Meter
     window.OutputGroup->SetItemIndex(0);  // Millimeter
     window.show();
-    Paste(*window.InputBox, QString(kx::EditBox::MaxLength - 1, u'0') + u'1', true);
+    Paste(*window.InputBox, QString(kx::EditBox::kMaxLength - 1, u'0') + u'1', true);
     EXPECT_EQ(window.OutputBox->text(), "1000");
     EXPECT_TRUE(reports.empty());
 }
@@ -82,7 +82,7 @@ TEST_F(EditBoxTest, LinearWindowConvertsALongPastedNumber) {
 // is open change nothing behind it and stack no second report; once it is
 // closed the box takes keys again.
 TEST_F(EditBoxTest, BurstOfKeysAtTheLimitGivesOneReportAndChangesNothing) {
-    const QString full(kx::EditBox::MaxLength, u'5');
+    const QString full(kx::EditBox::kMaxLength, u'5');
     kx::EditBox box(full);
     int handled = 0;
     kx::On(&box, &QLineEdit::textEdited, &box, [&] { ++handled; });
@@ -176,7 +176,7 @@ TEST_F(EditBoxTest, CaretSteadyOnlyWhileALongTextHasTheFocus) {
     box->setFocus();
     EXPECT_EQ(QApplication::cursorFlashTime(), platform);
 
-    Paste(*box, QString(kx::EditBox::SteadyCaretLength + 1, u'0'), true);
+    Paste(*box, QString(kx::EditBox::kSteadyCaretLength + 1, u'0'), true);
     EXPECT_EQ(QApplication::cursorFlashTime(), 0);
     other->setFocus();
     EXPECT_EQ(QApplication::cursorFlashTime(), platform);
@@ -271,14 +271,14 @@ TEST_F(EditBoxTest, TextUpToTheLimitTakenByTheContextMenuAndADrop) {
     kx::EditBox box("12");
     box.show();
     box.selectAll();
-    QGuiApplication::clipboard()->setText(QString(kx::EditBox::MaxLength, u'4'));
+    QGuiApplication::clipboard()->setText(QString(kx::EditBox::kMaxLength, u'4'));
     PasteByTheContextMenu(box);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(box.text(), QString(kx::EditBox::MaxLength, u'4'));
+    EXPECT_EQ(box.text(), QString(kx::EditBox::kMaxLength, u'4'));
 
     box.setText("1");
-    EXPECT_TRUE(Drop(box, QString(kx::EditBox::MaxLength - 1, u'7')));
-    EXPECT_EQ(box.text().size(), kx::EditBox::MaxLength);
+    EXPECT_TRUE(Drop(box, QString(kx::EditBox::kMaxLength - 1, u'7')));
+    EXPECT_EQ(box.text().size(), kx::EditBox::kMaxLength);
     QCoreApplication::processEvents();
     EXPECT_TRUE(reports.empty());
 }
@@ -294,7 +294,7 @@ TEST_F(EditBoxTest, UndoKeptForTypingDroppedAfterLargePastes) {
     EXPECT_EQ(box.text(), "5");
 
     // The same long text pasted over itself: Qt would record it twice over.
-    const QString text(kx::EditBox::MaxLength, u'3');
+    const QString text(kx::EditBox::kMaxLength, u'3');
     Paste(box, text, true);
     Paste(box, text, true);
     EXPECT_FALSE(box.isUndoAvailable());
