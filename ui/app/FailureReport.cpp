@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/app/AccessKeys.h"
 #include "ui/app/Activation.h"
 #include "ui/app/WindowFrame.h"
 #include "ui/app/Text.h"
@@ -81,7 +82,7 @@ class ReportButtonAccessible : public QAccessibleWidget {
 public:
     explicit ReportButtonAccessible(QPushButton* button) : QAccessibleWidget(button, QAccessible::PushButton) {}
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Button()->text().remove(u'&');
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return ReadCaption(Button()->text()).plain;
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -28,5 +29,16 @@ QFont WindowFont(const QString& family, int pixelHeight, bool bold = false);
 // the control takes the font Windows gives its kind (a menu bar the menu
 // font) rather than its window's. Nothing elsewhere.
 void UseSystemFont(QWidget& control);
+
+// The narrowest stretch, in per cent, a text is drawn in to fit its room.
+inline constexpr int kNarrowestStretch = 50;
+
+// The font at full width where fits holds for it as it is; else narrowed to
+// the widest stretch, `step` per cent apart from QFont::Unstretched down to
+// kNarrowestStretch, at which fits holds (the width shrinks with the
+// stretch); else at kNarrowestStretch. Every stretch tried is a font of its
+// own, loaded and set up anew: the narrowed ones are searched by halving. The
+// last call of fits that holds, if any does, is on the font returned.
+QFont NarrowedToFit(const QFont& font, int step, const std::function<bool(const QFont&)>& fits);
 
 }  // namespace kx

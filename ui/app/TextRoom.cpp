@@ -34,7 +34,7 @@ void EachPlaced(QWidget& parent, F&& f) {
 
 bool Narrowed(const QLabel& label) {
     const int stretch = label.font().stretch();
-    return stretch != QFont::AnyStretch && stretch < 100;
+    return stretch != QFont::AnyStretch && stretch < QFont::Unstretched;
 }
 
 // The label's width in its font at full width.

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "ui/app/Application.h"
+#include "ui/app/Fonts.h"
 #include "ui/app/FreedMemory.h"
 #include "ui/widgets/LineEditAccessible.h"
 #include "ui/widgets/Elision.h"
@@ -262,9 +263,9 @@ namespace {
 // Qt's line edit keeps its text this far inside its contents rectangle.
 constexpr int kTextMarginX = 2;
 
-// The stretches tried, widest first, when even the shortest elided form is
-// too wide: each is a font of its own, loaded only for such a text.
-constexpr int kStretches[] = {100, 90, 80, 70, 60, 50};
+// The steps between the stretches tried when even the shortest elided form
+// is too wide: each is a font of its own, loaded only for such a text.
+constexpr int kStretchStep = 10;
 
 }  // namespace
 
@@ -276,17 +277,18 @@ QRect EditBox::TextLine() const {
 }
 
 EditBox::Drawn EditBox::DrawnText() const {
-    if (hasFocus()) return {text(), 100, true};
+    if (hasFocus()) return {text(), font(), true};
     // The text itself wherever it fits, in the box's font first.
     const int room = TextLine().width();
-    for (int stretch : kStretches) {
-        QFont narrowed = font();
-        if (stretch != 100) narrowed.setStretch(stretch);
-        const QFontMetrics metrics(narrowed);
+    QString fitted;  // the form in the font that fits, last tried
+    const QFont narrowed = NarrowedToFit(font(), kStretchStep, [&](const QFont& tried) {
+        const QFontMetrics metrics(tried);
         const QString form = ElideNumber(text(), room, [&](const QString& t) { return metrics.horizontalAdvance(t); });
-        if (!form.isEmpty()) return {form, stretch, stretch == 100 && form == text()};
-    }
-    return {ShortestElision(text()), kStretches[std::size(kStretches) - 1], false};
+        if (!form.isEmpty()) fitted = form;
+        return !form.isEmpty();
+    });
+    if (fitted.isEmpty()) return {ShortestElision(text()), narrowed, false};
+    return {fitted, narrowed, narrowed.stretch() == font().stretch() && fitted == text()};
 }
 
 void EditBox::paintEvent(QPaintEvent* e) {
@@ -300,13 +302,11 @@ void EditBox::paintEvent(QPaintEvent* e) {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-    QFont narrowed = font();
-    if (drawn.stretch != 100) narrowed.setStretch(drawn.stretch);
-    painter.setFont(narrowed);
+    painter.setFont(drawn.font);
     painter.setPen(panel.palette.color(QPalette::Text));
     const QRect line = TextLine();
     painter.setClipRect(line.adjusted(-kTextMarginX, 0, kTextMarginX, 0));
-    const QFontMetrics metrics(narrowed);
+    const QFontMetrics metrics(drawn.font);
     const int top = line.y() + (line.height() - metrics.height() + 1) / 2;
     painter.drawText(QPoint(line.x(), top + metrics.ascent()), drawn.text);
 }

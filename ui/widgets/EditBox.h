@@ -8,6 +8,7 @@
 // undo history whenever the changes it holds pass a budget. While it is not
 // being edited, a text too long for it is drawn so that it cannot be read
 // as another number (Elision.h), and the whole text shows as its tool tip.
+#include <QFont>
 #include <QLineEdit>
 #include <QString>
 
@@ -46,7 +47,7 @@ public:
     // elided form, in the box's font at a stretch of 50 to 100 %.
     struct Drawn {
         QString text;
-        int stretch = 100;
+        QFont font;         // the box's, or narrowed by steps of 10 %
         bool whole = true;  // the text itself in the box's own font: Qt draws it
     };
     Drawn DrawnText() const;
