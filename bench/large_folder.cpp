@@ -17,21 +17,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <unistd.h>
 
+#include "tests/support/memory.h"
 #include "ui/app/Application.h"
 #include "ui/widgets/AllFilesDialog.h"
 
 namespace {
-
-double ResidentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 // Names with the extensions a folder of documents has, so that the types
 // and icons are not all one.

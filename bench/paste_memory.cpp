@@ -14,12 +14,11 @@
 #include <QLineEdit>
 #include <QTest>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <vector>
-#include <unistd.h>
 
 #include "core/numbertext.h"
+#include "tests/support/memory.h"
 #include "ui/windows/Busbar10.h"
 #include "ui/windows/Busbar12.h"
 #include "ui/windows/Busbar13.h"
@@ -31,17 +30,10 @@
 
 namespace {
 
-double ResidentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 constexpr int kPastes = 20;
 
 void PasteRepeatedly(QLineEdit& box, const char* what) {
-    const QString text = QString(kx::EditBox::MaxLength - 1, u'0') + u'1';
+    const QString text = QString(kx::EditBox::kMaxLength - 1, u'0') + u'1';
     QGuiApplication::clipboard()->setText(text);
     box.setFocus();
     QCoreApplication::processEvents();
@@ -103,7 +95,7 @@ int main(int argc, char** argv) {
     app.SetReporter([](QWidget*, const QString&, const QString& text) {
         std::fprintf(stderr, "report: %s\n", qPrintable(text.left(80)));
     });
-    std::printf("%d pastes of %d characters each\n", kPastes, kx::EditBox::MaxLength);
+    std::printf("%d pastes of %d characters each\n", kPastes, kx::EditBox::kMaxLength);
     {
         TLinConvert window;
         window.show();
@@ -112,7 +104,7 @@ int main(int argc, char** argv) {
     }
     {
         QLineEdit bare;
-        bare.setMaxLength(kx::EditBox::MaxLength);
+        bare.setMaxLength(kx::EditBox::kMaxLength);
         bare.show();
         PasteRepeatedly(bare, "bare QLineEdit, for comparison");
     }

@@ -9,13 +9,9 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string_view>
-#include <unistd.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
+#include "tests/support/memory.h"
 #include "ui/app/Application.h"
 #include "ui/app/Form.h"
 #include "ui/windows/Forms.h"
@@ -23,21 +19,7 @@
 
 namespace {
 
-double ResidentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-double HeapKiB() {
-#ifdef __GLIBC__
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks + info.hblkhd) / 1024.0;
-#else
-    return 0;
-#endif
-}
+double HeapKiB() { return double(HeapInUse()) / 1024.0; }
 
 }  // namespace
 

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     app.SetModalLoop([&](kx::Form& form) {
         ok = Save(form, dir.filePath(unit + ".png")) && ok;
-        return kx::mrCancel;
+        return kx::ModalResult::Cancel;
     });
 
     const CreatedForms created = CreateForms(app);

@@ -4,16 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
-#include <cctype>
 #include <cfenv>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
-#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -228,345 +226,115 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ------------------------------------------------ the examples in the headers
 
-// The examples in the comments of numbertext.h and numbertext_internal.h,
-// read from the headers themselves and run, so that a comment cannot go
-// stale. An example line is a comment line indented by three spaces or more
-// in a function's comment; it holds
-// examples `inputs -> result`, each maybe followed by a note in brackets,
-// and may begin with `With "," as separator:`. The inputs are quoted texts
-// separated by commas, or one written value.
+// The examples in the comments of numbertext.h and numbertext_internal.h
+// (a comment line indented by three spaces or more), each line as it stands
+// beside what it says in code: a line changed or gone from a header, or one
+// the table does not hold, fails; so does a line the code does not bear out.
+void Parses(std::u16string_view text, Extended want, char16_t separator = u'.') {
+    try {
+        const Extended got = StrToFloat(text, WithSeparator(separator));
+        EXPECT_TRUE(SameBits(got, want)) << Narrow(text) << ": got " << Hex(got) << ", want " << Hex(want);
+    } catch (const EConvertError& failure) {
+        ADD_FAILURE() << Narrow(failure.Message());
+    }
+}
 
-// A quoted text (its escapes undone) or a form written without quotes.
-struct Form {
-    std::string text;
-    bool quoted = false;
-};
+void Refused(std::u16string_view text, char16_t separator = u'.') {
+    EXPECT_THROW(StrToFloat(text, WithSeparator(separator)), EConvertError) << Narrow(text);
+}
+
+void Formats(Extended value, std::u16string_view want) {
+    EXPECT_EQ(Narrow(FloatToStr(value, WithSeparator(u'.'))), Narrow(want)) << Hex(value);
+}
 
 struct HeaderExample {
-    std::string function;  // the one the comment stands over
-    std::string written;   // where in the header, and the line, for messages
-    char16_t separator;
-    std::vector<Form> inputs;
-    Form result;
+    const char* header;
+    const char* line;  // as it stands after "//"
+    void (*holds)();
 };
 
-struct HeaderExamples {
-    std::vector<HeaderExample> examples;
-    std::vector<std::string> unreadable;  // lines that look like examples but are not
+const HeaderExample kHeaderExamples[] = {
+    {"numbertext.h", R"(   "  12 " -> 12      "1e" -> 1      "-." -> -0      "1e0500" -> 10^500)",
+     [] {
+         Parses(u"  12 ", 12.0);
+         Parses(u"1e", 1.0);
+         Parses(u"-.", -0.0);
+         Parses(u"1e0500", kTenToThe500);
+     }},
+    {"numbertext.h", R"(   "1e4933", "1e5000", "1 e5", "\t12", "" -> EConvertError)",
+     [] {
+         for (const char16_t* text : {u"1e4933", u"1e5000", u"1 e5", u"\t12", u""}) Refused(text);
+     }},
+    {"numbertext.h", R"(   With "," as separator: "1,5" -> 1.5   "1.5" -> EConvertError)",
+     [] {
+         Parses(u"1,5", 1.5, u',');
+         Refused(u"1.5", u',');
+     }},
+    {"numbertext.h", R"(   1000 -> "1000"   0.0001 -> "0.0001"   0.00001 -> "1E-5"   1e15 -> "1E15")",
+     [] {
+         Formats(1000.0, u"1000");
+         Formats(kOneTenThousandth, u"0.0001");
+         Formats(kOneHundredThousandth, u"1E-5");
+         Formats(1e15, u"1E15");
+     }},
+    {"numbertext.h", R"(   123456789012344.5 -> "123456789012345" (a half at the 15th digit goes up))",
+     [] { Formats(123456789012344.5, u"123456789012345"); }},
+    {"numbertext.h", R"(   999999999999999.5 -> "1E15"   -1.524 -> "-1.524")",
+     [] {
+         Formats(999999999999999.5, u"1E15");
+         Formats(-k1_524, u"-1.524");
+     }},
+    {"numbertext.h", R"(   below the smallest normal extended -> "0"   infinity -> "INF")",
+     [] {
+         // exponent field 0, units of 2^-16445: the largest (2^63 - 1 units),
+         // 2^-16387 (2^58 units) and the smallest (1 unit) subnormal
+         for (const std::uint64_t units : {0x7fffffffffffffffull, 0x0400000000000000ull, 0x0000000000000001ull})
+             Formats(Extended::FromBits(0x0000, units), u"0");
+         Formats(Extended::Infinity(), u"INF");
+     }},
+    {"numbertext_internal.h", R"(   the extended nearest 25.4 -> {254000000000000000, 2})",
+     [] {
+         const EighteenDigits got = DecimalDigits(k25_4);
+         EXPECT_EQ(got.Digits, 254000000000000000u);
+         EXPECT_EQ(got.Exponent, 2);
+     }},
+    {"numbertext_internal.h", R"(   10^28 -> {0x813f3978f8940984, 30}   10^-1 -> {0xcccccccccccccccc, -67})",
+     [] {
+         const PowerOfTenBits ten28 = PowerOfTenBelow(28), tenth = PowerOfTenBelow(-1);
+         EXPECT_EQ(ten28.Significand, 0x813f3978f8940984u);
+         EXPECT_EQ(ten28.Exponent, 30);
+         EXPECT_EQ(tenth.Significand, 0xccccccccccccccccu);
+         EXPECT_EQ(tenth.Exponent, -67);
+     }},
 };
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
-// A C string literal at the start of s, with \t, \", \\ undone; s is left
-// after it. Nothing when s does not start with a whole, known literal.
-std::optional<std::string> TakeQuoted(std::string_view& s) {
-    if (s.empty() || s.front() != '"') return std::nullopt;
-    std::string text;
-    for (std::size_t i = 1; i < s.size(); ++i) {
-        if (s[i] == '"') {
-            s.remove_prefix(i + 1);
-            return text;
-        }
-        if (s[i] != '\\') {
-            text += s[i];
-            continue;
-        }
-        if (++i == s.size()) return std::nullopt;
-        switch (s[i]) {
-            case 't': text += '\t'; break;
-            case '"': text += '"'; break;
-            case '\\': text += '\\'; break;
-            default: return std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
-
-// The examples on one line's text after "//"; false when some of it is not
-// an example.
-bool ReadExampleLine(std::string_view s, HeaderExample pattern, std::vector<HeaderExample>& out) {
-    s = Trim(s);
-    if (s.starts_with("With ")) {
-        s.remove_prefix(5);
-        const std::optional<std::string> separator = TakeQuoted(s);
-        if (!separator || separator->size() != 1 || !s.starts_with(" as separator:")) return false;
-        pattern.separator = static_cast<char16_t>(static_cast<unsigned char>((*separator)[0]));
-        s.remove_prefix(std::string_view(" as separator:").size());
-    }
-    for (s = Trim(s); !s.empty(); s = Trim(s)) {
-        HeaderExample e = pattern;
-        // The inputs: up to the arrow outside quotes.
-        std::size_t arrow = 0;
-        for (bool inQuotes = false; arrow < s.size() && (inQuotes || !s.substr(arrow).starts_with("->")); ++arrow) {
-            if (s[arrow] == '\\' && inQuotes) ++arrow;
-            else if (s[arrow] == '"') inQuotes = !inQuotes;
-        }
-        if (arrow >= s.size()) return false;
-        std::string_view inputs = Trim(s.substr(0, arrow));
-        s = Trim(s.substr(arrow + 2));
-        if (inputs.starts_with('"')) {
-            for (;;) {
-                const std::optional<std::string> text = TakeQuoted(inputs);
-                if (!text) return false;
-                e.inputs.push_back({*text, true});
-                inputs = Trim(inputs);
-                if (inputs.empty()) break;
-                if (!inputs.starts_with(',')) return false;
-                inputs = Trim(inputs.substr(1));
-            }
-        } else {
-            if (inputs.empty() || inputs.find('"') != std::string_view::npos) return false;
-            e.inputs.push_back({std::string(inputs), false});
-        }
-        // The result: a quoted text, a {...} pair or one word.
-        if (s.starts_with('"')) {
-            const std::optional<std::string> text = TakeQuoted(s);
-            if (!text) return false;
-            e.result = {*text, true};
-        } else {
-            const std::size_t end = s.starts_with('{') ? s.find('}') + 1 : std::min(s.find(' '), s.size());
-            if (end == 0 || end > s.size()) return false;
-            e.result = {std::string(s.substr(0, end)), false};
-            s.remove_prefix(end);
-        }
-        s = Trim(s);
-        if (s.starts_with('(')) {  // a note
-            const std::size_t close = s.find(')');
-            if (close == std::string_view::npos) return false;
-            s.remove_prefix(close + 1);
-        }
-        out.push_back(std::move(e));
-    }
-    return true;
-}
-
-// The function a comment stands over: the first name followed by "(" in the
-// code lines up to the next comment.
-std::string FunctionAfter(const std::vector<std::string_view>& lines, std::size_t from) {
-    for (std::size_t i = from; i < lines.size() && !Trim(lines[i]).starts_with("//"); ++i) {
-        const std::string_view code = lines[i];
-        const std::size_t paren = code.find('(');
-        if (paren == std::string_view::npos) continue;
-        std::size_t begin = paren;
-        while (begin > 0 && (std::isalnum(static_cast<unsigned char>(code[begin - 1])) || code[begin - 1] == '_'))
-            --begin;
-        if (begin < paren) return std::string(code.substr(begin, paren - begin));
-    }
-    return {};
-}
-
-HeaderExamples ReadHeaderExamples(std::string_view name, std::string_view header, HeaderExamples found = {}) {
-    std::vector<std::string_view> lines;
-    while (!header.empty()) {
-        const std::size_t end = std::min(header.find('\n'), header.size());
-        std::string_view line = header.substr(0, end);
-        if (line.ends_with('\r')) line.remove_suffix(1);  // a checkout with CRLF line ends
-        lines.push_back(line);
-        header.remove_prefix(std::min(end + 1, header.size()));
-    }
-    for (std::size_t i = 0; i < lines.size();) {
-        if (!Trim(lines[i]).starts_with("//")) {
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < lines.size() && Trim(lines[end]).starts_with("//")) ++end;
-        const std::string function = FunctionAfter(lines, end);
-        for (; i < end; ++i) {
-            std::string_view text = Trim(lines[i]).substr(2);
-            const bool example = text.starts_with("   ") && !Trim(text).empty();
-            const std::string where = std::string(name) + ":" + std::to_string(i + 1) + ": " + std::string(lines[i]);
-            if (!example) {
-                // An arrow in a function's prose is an example that lost its indent.
-                if (!function.empty() && text.find("->") != std::string_view::npos)
-                    found.unreadable.push_back(where + " (an example not indented as one)");
-                continue;
-            }
-            const HeaderExample pattern{function, where, u'.', {}, {}};
-            if (function.empty() || !ReadExampleLine(text, pattern, found.examples)) found.unreadable.push_back(where);
-        }
-    }
-    return found;
-}
-
-// A decimal that binary holds exactly ([-]digits[.digits][e digits], below
-// 2^53 units of its last binary place), read by whole-number arithmetic:
-// digits / 10^a = (digits / 5^a) / 2^a.
-std::optional<Extended> ExactDecimal(std::string_view s) {
-    const bool negative = s.starts_with('-');
-    if (negative) s.remove_prefix(1);
-    std::uint64_t digits = 0;
-    int count = 0, fraction = 0, exponent = 0;
-    bool point = false;
-    std::size_t i = 0;
-    for (; i < s.size() && s[i] != 'e'; ++i) {
-        if (s[i] == '.' && !point) {
-            point = true;
-        } else if (s[i] >= '0' && s[i] <= '9' && ++count <= 18) {
-            digits = digits * 10 + static_cast<std::uint64_t>(s[i] - '0');
-            fraction += point;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (count == 0) return std::nullopt;
-    if (i < s.size()) {
-        const std::string_view e = s.substr(i + 1);
-        const auto [end, error] = std::from_chars(e.data(), e.data() + e.size(), exponent);
-        if (e.empty() || error != std::errc() || end != e.data() + e.size() || exponent < 0 || exponent > 18)
-            return std::nullopt;
-    }
-    const std::uint64_t limit = std::uint64_t{1} << 53;
-    int scale = exponent - fraction;  // value = digits * 10^scale
-    for (; scale > 0; --scale) {
-        if (digits >= limit) return std::nullopt;
-        digits *= 10;
-    }
-    int halvings = 0;
-    for (; scale < 0; ++scale, ++halvings) {
-        if (digits % 5 != 0) return std::nullopt;
-        digits /= 5;
-    }
-    if (digits >= limit) return std::nullopt;
-    const Extended value = std::ldexp(static_cast<double>(digits), -halvings);
-    return negative ? -value : value;
-}
-
-// The values the header writes in words, or as decimals that binary cannot
-// hold: the extended nearest, derived as in the parse table; a range, by its
-// ends and a value inside.
-std::vector<Extended> WrittenValues(std::string_view form) {
-    const bool negative = form.starts_with('-');
-    if (negative) form.remove_prefix(1);
-    const struct {
-        std::string_view form;
-        std::vector<Extended> values;
-    } table[] = {
-        {"10^500", {kTenToThe500}},
-        {"0.0001", {kOneTenThousandth}},
-        {"0.00001", {kOneHundredThousandth}},
-        {"1.524", {k1_524}},
-        {"the extended nearest 25.4", {k25_4}},
-        // exponent field 0, units of 2^-16445: the largest (2^63 - 1 units),
-        // 2^-16387 (2^58 units) and the smallest (1 unit) subnormal
-        {"below the smallest normal extended",
-         {Extended::FromBits(0x0000, 0x7fffffffffffffffu), Extended::FromBits(0x0000, 0x0400000000000000u),
-          Extended::FromBits(0x0000, 0x0000000000000001u)}},
-        {"infinity", {Extended::Infinity()}},
-    };
-    std::vector<Extended> values;
-    for (const auto& row : table)
-        if (row.form == form) values = row.values;
-    if (values.empty())
-        if (const std::optional<Extended> exact = ExactDecimal(form)) values = {*exact};
-    if (negative)
-        for (Extended& v : values) v = -v;
-    return values;
-}
-
-// "{D, E}", D in decimal or with 0x in hex.
-std::optional<std::pair<std::uint64_t, int>> Pair(const Form& form) {
-    std::string_view s = form.text;
-    if (form.quoted || !s.starts_with('{') || !s.ends_with('}')) return std::nullopt;
-    s = s.substr(1, s.size() - 2);
-    const std::size_t comma = s.find(',');
-    if (comma == std::string_view::npos) return std::nullopt;
-    std::string_view first = Trim(s.substr(0, comma)), second = Trim(s.substr(comma + 1));
-    int base = 10;
-    if (first.starts_with("0x")) {
-        first.remove_prefix(2);
-        base = 16;
-    }
-    std::pair<std::uint64_t, int> pair;
-    const auto a = std::from_chars(first.data(), first.data() + first.size(), pair.first, base);
-    const auto b = std::from_chars(second.data(), second.data() + second.size(), pair.second);
-    if (first.empty() || a.ec != std::errc() || a.ptr != first.data() + first.size() || second.empty() ||
-        b.ec != std::errc() || b.ptr != second.data() + second.size())
-        return std::nullopt;
-    return pair;
-}
-
-// Runs one example; false when its forms are not ones the test reads.
-bool RunHeaderExample(const HeaderExample& e) {
-    const TFormatSettings format = WithSeparator(e.separator);
-    const auto oneValueInput = [&]() -> std::vector<Extended> {
-        return e.inputs.size() == 1 && !e.inputs[0].quoted ? WrittenValues(e.inputs[0].text) : std::vector<Extended>{};
-    };
-    if (e.function == "StrToFloat") {
-        for (const Form& input : e.inputs)
-            if (!input.quoted) return false;
-        if (!e.result.quoted && e.result.text == "EConvertError") {
-            for (const Form& input : e.inputs) EXPECT_THROW(StrToFloat(Widen(input.text), format), EConvertError);
-            return true;
-        }
-        const std::vector<Extended> want = e.result.quoted ? std::vector<Extended>{} : WrittenValues(e.result.text);
-        if (want.size() != 1) return false;
-        for (const Form& input : e.inputs) {
-            try {
-                const Extended got = StrToFloat(Widen(input.text), format);
-                EXPECT_TRUE(SameBits(got, want[0])) << "got " << Hex(got) << ", want " << Hex(want[0]);
-            } catch (const EConvertError& failure) {
-                ADD_FAILURE() << Narrow(failure.Message());
-            }
-        }
-        return true;
-    }
-    if (e.function == "FloatToStr") {
-        const std::vector<Extended> values = oneValueInput();
-        if (values.empty() || !e.result.quoted) return false;
-        for (const Extended v : values) EXPECT_EQ(Narrow(FloatToStr(v, format)), e.result.text) << Hex(v);
-        return true;
-    }
-    if (e.function == "DecimalDigits") {
-        const std::vector<Extended> values = oneValueInput();
-        const auto want = Pair(e.result);
-        if (values.empty() || !want) return false;
-        for (const Extended v : values) {
-            const EighteenDigits got = DecimalDigits(v);
-            EXPECT_EQ(got.Digits, want->first) << Hex(v);
-            EXPECT_EQ(got.Exponent, want->second) << Hex(v);
-        }
-        return true;
-    }
-    if (e.function == "PowerOfTenBelow") {
-        const auto want = Pair(e.result);
-        if (e.inputs.size() != 1 || e.inputs[0].quoted || !e.inputs[0].text.starts_with("10^") || !want) return false;
-        const std::string_view exponent = std::string_view(e.inputs[0].text).substr(3);
-        int n = 0;
-        const auto read = std::from_chars(exponent.data(), exponent.data() + exponent.size(), n);
-        if (read.ec != std::errc() || read.ptr != exponent.data() + exponent.size()) return false;
-        const PowerOfTenBits got = PowerOfTenBelow(n);
-        EXPECT_EQ(got.Significand, want->first) << std::hex << got.Significand;
-        EXPECT_EQ(got.Exponent, want->second);
-        return true;
-    }
-    return false;
-}
 
 TEST(NumberText, HeaderExamplesHold) {
-    HeaderExamples found;
-    for (const std::string_view name : {"numbertext.h", "numbertext_internal.h"}) {
-        const std::string_view header = TestData(name);
-        ASSERT_FALSE(header.empty()) << name << " is not compiled in";
-        found = ReadHeaderExamples(name, header, std::move(found));
+    for (const char* header : {"numbertext.h", "numbertext_internal.h"}) {
+        std::string_view text = TestData(header);
+        ASSERT_FALSE(text.empty()) << header << " is not compiled in";
+        std::vector<std::string_view> written;  // the header's example lines
+        for (int number = 1; !text.empty(); ++number) {
+            std::string_view line = text.substr(0, text.find('\n'));
+            text.remove_prefix(std::min(line.size() + 1, text.size()));
+            if (line.ends_with('\r')) line.remove_suffix(1);  // a checkout with CRLF line ends
+            const std::size_t comment = line.find("//   ");
+            if (comment == std::string_view::npos || line.find_first_not_of(' ') != comment ||
+                line.find_first_not_of(' ', comment + 2) == std::string_view::npos)
+                continue;
+            written.push_back(line.substr(comment + 2));
+            const bool known = std::ranges::any_of(kHeaderExamples, [&](const HeaderExample& e) {
+                return e.header == std::string_view(header) && e.line == written.back();
+            });
+            EXPECT_TRUE(known) << header << ":" << number << ": an example the test does not check: " << line;
+        }
+        for (const HeaderExample& e : kHeaderExamples) {
+            if (e.header != std::string_view(header)) continue;
+            EXPECT_TRUE(std::ranges::find(written, std::string_view(e.line)) != written.end())
+                << header << " no longer has the example //" << e.line;
+            SCOPED_TRACE(std::string(header) + ": //" + e.line);
+            e.holds();
+        }
     }
-    for (const std::string& line : found.unreadable) ADD_FAILURE() << "not an example the test reads: " << line;
-    std::map<std::string, int> run;
-    for (const HeaderExample& e : found.examples) {
-        SCOPED_TRACE(e.written);
-        if (RunHeaderExample(e))
-            ++run[e.function];
-        else
-            ADD_FAILURE() << "an example of " << (e.function.empty() ? "no function" : e.function)
-                          << " with forms the test does not read";
-    }
-    // A header whose examples the reading misses would check nothing.
-    for (const char* function : {"StrToFloat", "FloatToStr", "DecimalDigits", "PowerOfTenBelow"})
-        EXPECT_GT(run[function], 0) << "no example of " << function << " read from the headers";
 }
 
 // ------------------------------------------------------------ the separator

@@ -177,7 +177,7 @@ void Check(QWidget& window, const QString& shots) {
 
 int Fonts() {
     int status = 0;
-    for (const char* family : {kx::TahomaFamily, kx::SystemFamily, kx::MsSansSerifFamily}) {
+    for (const char* family : {kx::kTahomaFamily, kx::kSystemFamily, kx::kMsSansSerifFamily}) {
         const QString name = QString::fromLatin1(family);
         HDC dc = GetDC(nullptr);
         HFONT font = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
@@ -190,7 +190,7 @@ int Fonts() {
         DeleteObject(font);
         ReleaseDC(nullptr, dc);
         const QString gdi = QString::fromWCharArray(face);
-        const QString qt = QFontInfo(kx::WindowFont(name, kx::EightPointPixels)).family();
+        const QString qt = QFontInfo(kx::WindowFont(name, kx::kEightPointPixels)).family();
         std::printf("%s: gdi=%s qt=%s\n", family, gdi.toUtf8().constData(), qt.toUtf8().constData());
         if (gdi.compare(name, Qt::CaseInsensitive) != 0 || qt.compare(name, Qt::CaseInsensitive) != 0) status = 1;
     }

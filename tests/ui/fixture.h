@@ -20,8 +20,13 @@
 #include "ui/app/Announcement.h"
 #include "ui/app/Form.h"
 
-// Readable QString values in failure messages.
+// Readable QString values and modal results in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+namespace kx {
+inline void PrintTo(ModalResult r, std::ostream* os) {
+    *os << (r == ModalResult::None ? "none" : r == ModalResult::Ok ? "OK" : r == ModalResult::Cancel ? "cancel" : "?");
+}
+}  // namespace kx
 
 struct Report {
     QWidget* owner;
@@ -33,18 +38,20 @@ struct Report {
 // the showing gives.
 struct ModalCase {
     const char* how;
-    std::function<int(kx::Form&)> body;
-    int result;
+    std::function<kx::ModalResult(kx::Form&)> body;
+    kx::ModalResult result;
 };
 
 // Esc is no close key for these windows: the window stays shown with no
-// modal result, and the body's own result (7) ends the showing.
+// modal result, and the body's own result ends the showing.
 inline const ModalCase EscDoesNothing{"Esc does nothing",
                                       [](kx::Form& f) {
                                           QTest::keyClick(&f, Qt::Key_Escape);
-                                          return f.isVisible() && f.ModalResult() == kx::mrNone ? 7 : -1;
+                                          EXPECT_TRUE(f.isVisible()) << "closed by Esc";
+                                          EXPECT_EQ(f.Result(), kx::ModalResult::None) << "a result set by Esc";
+                                          return kx::ModalResult::Ok;
                                       },
-                                      7};
+                                      kx::ModalResult::Ok};
 
 // What the windows announce while it lives, in order.
 class Announcements {
@@ -83,7 +90,7 @@ protected:
     static void ExpectNoModal() {
         app().SetModalLoop([](kx::Form& form) {
             ADD_FAILURE() << "unexpected modal showing of " << form.objectName().toStdString();
-            return kx::mrCancel;
+            return kx::ModalResult::Cancel;
         });
     }
 
@@ -100,14 +107,14 @@ protected:
 
     // Shows form modally; body runs while it is shown, then the showing ends
     // with the modal result body returns (or the one the form already has).
-    int ShowModalAnd(kx::Form& form, std::function<int(kx::Form&)> body) {
+    kx::ModalResult ShowModalAnd(kx::Form& form, std::function<kx::ModalResult(kx::Form&)> body) {
         app().SetModalLoop([&](kx::Form& shown) {
             app().processEvents();
-            int result = body(shown);
+            const kx::ModalResult result = body(shown);
             app().processEvents();
-            return shown.ModalResult() != kx::mrNone ? shown.ModalResult() : result;
+            return shown.Result() != kx::ModalResult::None ? shown.Result() : result;
         });
-        int result = form.ShowModal();
+        const kx::ModalResult result = form.ShowModal();
         ExpectNoModal();
         return result;
     }

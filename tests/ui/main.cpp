@@ -30,6 +30,6 @@ int main(int argc, char** argv) {
     app.SetReporter([](QWidget*, const QString& caption, const QString& text) {
         std::fprintf(stderr, "failure report outside a test: %s: %s\n", qPrintable(caption), qPrintable(text));
     });
-    app.SetModalLoop([](kx::Form&) { return kx::mrCancel; });
+    app.SetModalLoop([](kx::Form&) { return kx::ModalResult::Cancel; });
     return RUN_ALL_TESTS();
 }

@@ -6,20 +6,19 @@
 
 namespace kx {
 
-namespace {
-
-QString StripAmpersands(const QString& caption, QChar* marked) {
-    QString plain;
-    *marked = QChar();
+MarkedCaption ReadCaption(const QString& caption) {
+    MarkedCaption read;
     for (qsizetype i = 0; i < caption.size(); ++i) {
         if (caption[i] == u'&' && i + 1 < caption.size()) {
             ++i;
-            if (caption[i] != u'&' && marked->isNull()) *marked = caption[i];
+            if (caption[i] != u'&' && read.key < 0) read.key = read.plain.size();
         }
-        plain += caption[i];
+        read.plain += caption[i];
     }
-    return plain;
+    return read;
 }
+
+namespace {
 
 // Puts "&" before position `at` of plain text, escaping literal ampersands.
 QString Mark(const QString& plain, qsizetype at) {
@@ -36,22 +35,10 @@ void AssignKeys(const QList<QAction*>& actions) {
     QSet<QChar> taken;
     for (QAction* a : actions) {
         if (!a->isVisible() || a->isSeparator() || a->text().isEmpty()) continue;
-        QChar marked;
-        QString plain = StripAmpersands(a->text(), &marked);
+        const auto [plain, marked] = ReadCaption(a->text());
         qsizetype at = -1;
-        if (!marked.isNull() && !taken.contains(marked.toUpper())) {
-            // The marked key: the first occurrence position of the mark in the caption.
-            QString c = a->text();
-            qsizetype pos = 0;
-            for (qsizetype i = 0; i < c.size(); ++i, ++pos) {
-                if (c[i] == u'&' && i + 1 < c.size()) {
-                    ++i;
-                    if (c[i] != u'&') {
-                        at = pos;
-                        break;
-                    }
-                }
-            }
+        if (marked >= 0 && !taken.contains(plain[marked].toUpper())) {
+            at = marked;
         } else {
             for (qsizetype i = 0; i < plain.size(); ++i) {
                 if (plain[i].isLetterOrNumber() && !taken.contains(plain[i].toUpper())) {

@@ -188,12 +188,12 @@ void Application::SetReporter(Reporter reporter) { reporter_ = std::move(reporte
 
 void Application::SetModalLoop(ModalLoop loop) { modalLoop_ = std::move(loop); }
 
-int Application::RunModalLoop(Form& form) {
+ModalResult Application::RunModalLoop(Form& form) {
     if (modalLoop_) return modalLoop_(form);
     QEventLoop loop;
     QObject::connect(&form, &QDialog::finished, &loop, &QEventLoop::quit);
-    while (form.ModalResult() == mrNone && form.isVisible()) loop.exec(QEventLoop::DialogExec);
-    return form.ModalResult();
+    while (form.Result() == ModalResult::None && form.isVisible()) loop.exec(QEventLoop::DialogExec);
+    return form.Result();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -15,6 +15,7 @@
 namespace kx {
 
 class Form;
+enum class ModalResult;
 
 class Application : public QApplication {
 public:
@@ -91,9 +92,9 @@ public:
     void SetReporter(Reporter reporter);
     // What runs a modal showing until the modal result is set; tests replace
     // it so that nothing blocks. Returns the modal result.
-    using ModalLoop = std::function<int(Form& form)>;
+    using ModalLoop = std::function<ModalResult(Form& form)>;
     void SetModalLoop(ModalLoop loop);
-    int RunModalLoop(Form& form);
+    ModalResult RunModalLoop(Form& form);
 
     bool notify(QObject* receiver, QEvent* event) override;
 

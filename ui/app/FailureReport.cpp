@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/app/AccessKeys.h"
 #include "ui/app/Activation.h"
 #include "ui/app/WindowFrame.h"
 #include "ui/app/Text.h"
@@ -81,7 +82,7 @@ class ReportButtonAccessible : public QAccessibleWidget {
 public:
     explicit ReportButtonAccessible(QPushButton* button) : QAccessibleWidget(button, QAccessible::PushButton) {}
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Button()->text().remove(u'&');
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return ReadCaption(Button()->text()).plain;
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
@@ -196,36 +197,36 @@ namespace {
 // The text area's widest, in pixels, however wide the screen: a long message
 // wraps into lines a reader can follow. On a 1920-pixel screen, half the
 // screen would be 960 pixels; the text wraps at 500, some 80 characters.
-constexpr int MaxTextWidth = 500;
+constexpr int kMaxTextWidth = 500;
 // The text area's narrowest, in pixels, while half the screen allows it: a
 // short message ("x.", a dozen pixels) gets a text area 200 pixels wide, so
 // the box keeps a message box's proportions and room for its caption.
-constexpr int MinTextWidth = 200;
+constexpr int kMinTextWidth = 200;
 // The least height, in pixels, the text may take before it scrolls, however
 // small the screen: three or four lines. On a 1024-pixel screen the limit is
 // three fifths of it, 614; only below 100 pixels does this one count.
-constexpr int MinScrollHeight = 60;
+constexpr int kMinScrollHeight = 60;
 // How much of one long line is measured for its width: a character of the
 // report's font is some 3 to 10 pixels wide, so 1000 of them run far past
-// MaxTextWidth, and a paste of 65,536 characters is measured by its first
+// kMaxTextWidth, and a paste of 65,536 characters is measured by its first
 // 1000 for the same width.
-constexpr qsizetype MeasuredCharacters = 1000;
+constexpr qsizetype kMeasuredCharacters = 1000;
 
 }  // namespace
 
-// As wide as the text needs up to half the screen (at most MaxTextWidth), as
+// As wide as the text needs up to half the screen (at most kMaxTextWidth), as
 // tall as the wrapped text up to most of the screen; beyond that the text
 // scrolls.
 void FailureBox::FitToText() {
     const QRect screen = (parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
                              ->availableGeometry();
-    const int maxWidth = std::min(screen.width() / 2, MaxTextWidth);
-    const int maxHeight = std::max(screen.height() * 3 / 5, MinScrollHeight);
+    const int maxWidth = std::min(screen.width() / 2, kMaxTextWidth);
+    const int maxHeight = std::max(screen.height() * 3 / 5, kMinScrollHeight);
     const QFontMetrics metrics(TextArea->font());
     // A long single line is measured only as far as it could be shown.
-    const QString widest = text_.left(MeasuredCharacters);
+    const QString widest = text_.left(kMeasuredCharacters);
     const int natural = metrics.horizontalAdvance(DisplayText(widest)) + 2 * metrics.averageCharWidth();
-    const int width = std::clamp(natural, std::min(MinTextWidth, maxWidth), maxWidth);
+    const int width = std::clamp(natural, std::min(kMinTextWidth, maxWidth), maxWidth);
     // Measured on a document laid out as the text area lays out its own.
     QTextDocument measure;
     measure.setDefaultFont(TextArea->font());

@@ -50,4 +50,21 @@ void UseSystemFont(QWidget& control) {
 #endif
 }
 
+QFont NarrowedToFit(const QFont& font, int step, const std::function<bool(const QFont&)>& fits) {
+    if (fits(font)) return font;
+    QFont narrowed = font;
+    const auto at = [&](int steps) -> const QFont& {
+        narrowed.setStretch(QFont::Unstretched - step * steps);
+        return narrowed;
+    };
+    // The fewest steps that fit lie in [fewest, most]; most when none does.
+    int fewest = 1, most = (QFont::Unstretched - kNarrowestStretch) / step;
+    while (fewest < most) {
+        const int middle = (fewest + most) / 2;
+        if (fits(at(middle))) most = middle;
+        else fewest = middle + 1;
+    }
+    return at(most);
+}
+
 }  // namespace kx

@@ -22,11 +22,11 @@ Form::Form(Placement placement, QWidget* parent) : QDialog(parent), placement_(p
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
-int Form::ShowModal() {
+ModalResult Form::ShowModal() {
     Application* app = Application::Instance();
     const ActiveWindow previous = ActiveWindow::Current();
 
-    modalResult_ = mrNone;
+    modalResult_ = ModalResult::None;
     // Qt's application modality blocks input to every other window without
     // disabling it: the others keep their look and their focused control,
     // still repaint, and a close request from the window manager does not
@@ -49,9 +49,9 @@ int Form::ShowModal() {
     }
     activateWindow();
 
-    int result = mrNone;
+    ModalResult result = ModalResult::None;
     app->Dispatch([&] { result = app->RunModalLoop(*this); });
-    if (modalResult_ == mrNone) modalResult_ = result == mrNone ? mrCancel : result;
+    if (modalResult_ == ModalResult::None) modalResult_ = result == ModalResult::None ? ModalResult::Cancel : result;
     result = modalResult_;
 
     hide();
@@ -59,16 +59,15 @@ int Form::ShowModal() {
     return result;
 }
 
-void Form::SetModalResult(int result) {
+void Form::SetModalResult(ModalResult result) {
     modalResult_ = result;
     // Wakes the default modal loop.
-    if (result != mrNone) emit finished(result);
+    if (result != ModalResult::None) emit finished(static_cast<int>(result));
 }
 
-void Form::Close() { SetModalResult(mrCancel); }
+void Form::Close() { SetModalResult(ModalResult::Cancel); }
 
-// Only the size: whether the frame is fixed is each window's own choice.
-void Form::SetClientSize(int width, int height) { resize(width, height); }
+void Form::SetClientSize(int width, int height) { kx::SetClientSize(*this, width, height); }
 
 void Form::BeforeFirstShow(std::function<void()> job) {
     if (testAttribute(Qt::WA_WState_Polished))
@@ -161,7 +160,7 @@ void Form::closeEvent(QCloseEvent* e) {
     // hides. A close Qt carried out would also destroy the native window, to
     // be made anew at the next showing, and Qt would keep a connection of the
     // old one for good: the window hides itself and refuses the close.
-    if (isVisible() && modalResult_ == mrNone) SetModalResult(mrCancel);
+    if (isVisible() && modalResult_ == ModalResult::None) SetModalResult(ModalResult::Cancel);
     hide();
     e->ignore();
 }

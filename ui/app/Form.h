@@ -12,10 +12,8 @@
 
 namespace kx {
 
-// Modal results.
-inline constexpr int mrNone = 0;
-inline constexpr int mrOk = 1;
-inline constexpr int mrCancel = 2;
+// How a modal showing ended; none while it lasts.
+enum class ModalResult { None = 0, Ok = 1, Cancel = 2 };
 
 class Form : public QDialog {
 public:
@@ -32,12 +30,13 @@ public:
     // showing, where it was last left afterwards), processes events until the
     // modal result is not none, hides it, re-activates the window that was
     // active before with its focus, and returns the modal result.
-    int ShowModal();
-    int ModalResult() const { return modalResult_; }
-    void SetModalResult(int result);  // a non-none result ends the modal showing
-    void Close();                      // sets cancel
+    ModalResult ShowModal();
+    ModalResult Result() const { return modalResult_; }
+    void SetModalResult(ModalResult result);  // a result other than none ends the modal showing
+    void Close();                              // sets cancel
 
-    // Sets the client area in 96-dpi pixels (a fixed frame is set apart).
+    // Sets the size of the client area (the window without its frame) in
+    // 96-dpi pixels; a window of fixed size stays fixed, at the new size.
     void SetClientSize(int width, int height);
 
     // By how much the window's places grew at its first showing so that every
@@ -63,7 +62,7 @@ private:
     std::vector<std::function<void()>> beforeFirstShow_;
     RoomScale scaled_;
     bool placed_ = false;
-    int modalResult_ = mrNone;
+    ModalResult modalResult_ = ModalResult::None;
 };
 
 // The same for a control: waits for its window's first showing when that

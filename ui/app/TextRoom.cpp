@@ -14,6 +14,8 @@
 #include <cmath>
 #include <vector>
 
+#include "ui/app/WindowFrame.h"
+
 namespace kx {
 
 namespace {
@@ -32,7 +34,7 @@ void EachPlaced(QWidget& parent, F&& f) {
 
 bool Narrowed(const QLabel& label) {
     const int stretch = label.font().stretch();
-    return stretch != QFont::AnyStretch && stretch < 100;
+    return stretch != QFont::AnyStretch && stretch < QFont::Unstretched;
 }
 
 // The label's width in its font at full width.
@@ -124,10 +126,7 @@ RoomScale GiveTextsRoom(QWidget& window) {
         const int left = lead(g.left(), s.x), top = lead(g.top(), s.y);
         w.setGeometry(left, top, trail(g.left() + g.width(), s.x) - left, trail(g.top() + g.height(), s.y) - top);
     });
-    const QSize size(trail(window.width(), s.x), trail(window.height(), s.y));
-    const bool fixed = window.minimumSize() == window.maximumSize();
-    if (fixed) window.setFixedSize(size);
-    else window.resize(size);
+    SetClientSize(window, trail(window.width(), s.x), trail(window.height(), s.y));
     for (QLabel* label : fitted) {
         if (Narrowed(*label)) {
             QFont full = label->font();

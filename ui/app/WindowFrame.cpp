@@ -53,6 +53,11 @@ void UseFixedFrame(QWidget& window) {
 #endif
 }
 
+void SetClientSize(QWidget& window, int width, int height) {
+    if (window.minimumSize() == window.maximumSize()) window.setFixedSize(width, height);
+    else window.resize(width, height);
+}
+
 void AskForFrame(QWidget& window) {
 #ifdef KX_FRAME_HINTS_X11
     // Only on the X11 platform itself (the offscreen one offers the same

@@ -28,6 +28,10 @@ struct FrameButtons {
 // show). Nothing elsewhere: there AskForFrame reads the size.
 void UseFixedFrame(QWidget& window);
 
+// Sets the size of the window's client area (all of it but the frame); a
+// window of fixed size stays fixed, at the new size.
+void SetClientSize(QWidget& window, int width, int height);
+
 // Asks for them; call as the window is shown (its native window exists). Does
 // nothing but on X11.
 void AskForFrame(QWidget& window);

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "ui/app/Application.h"
+#include "ui/app/Fonts.h"
 #include "ui/app/FreedMemory.h"
 #include "ui/widgets/LineEditAccessible.h"
 #include "ui/widgets/Elision.h"
@@ -32,7 +33,7 @@ namespace {
 // before it shows are dropped, so a burst of them gives this one report.
 void ReportTooLong() {
     Application::Instance()->ReportLater([] {
-        const std::string limit = std::to_string(EditBox::MaxLength);
+        const std::string limit = std::to_string(EditBox::kMaxLength);
         throw ETextTooLong(u"Text longer than " + std::u16string(limit.begin(), limit.end()) +
                            u" characters is not accepted");
     });
@@ -50,7 +51,7 @@ public:
     using QValidator::QValidator;
 
     State validate(QString& input, int&) const override {
-        if (input.size() <= MaxLength) return Acceptable;
+        if (input.size() <= kMaxLength) return Acceptable;
         ReportTooLong();
         return Invalid;
     }
@@ -89,7 +90,7 @@ private:
     // Whether `inserted` characters in place of the selection would make the
     // text too long; if so, the report is on its way.
     bool RefusesInsert(qsizetype inserted) const {
-        if (box_.text().size() - box_.selectedText().size() + inserted <= MaxLength) return false;
+        if (box_.text().size() - box_.selectedText().size() + inserted <= kMaxLength) return false;
         Refuse();
         return true;
     }
@@ -115,7 +116,7 @@ private:
     bool RefusesMiddleClick(const QMouseEvent& e) const {
         if (e.button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) return false;
         const qsizetype pasted = Pasted(QClipboard::Selection);
-        if (box_.text().size() + pasted <= MaxLength) return false;
+        if (box_.text().size() + pasted <= kMaxLength) return false;
         Refuse();
         return true;
     }
@@ -126,7 +127,7 @@ private:
         if (!e.mimeData() || !e.mimeData()->hasText()) return false;
         // The line edit puts the text in where it is dropped, in place of
         // nothing (the drag has moved its caret there).
-        if (box_.text().size() + e.mimeData()->text().size() <= MaxLength) return false;
+        if (box_.text().size() + e.mimeData()->text().size() <= kMaxLength) return false;
         Refuse();
         return true;
     }
@@ -232,7 +233,7 @@ bool IsAltChord(const QKeyEvent& key) {
 }
 
 void EditBox::FollowCaretBlinking() {
-    const bool steady = hasFocus() && text().size() > SteadyCaretLength;
+    const bool steady = hasFocus() && text().size() > kSteadyCaretLength;
     if (steady && !steadyCaretOf) {
         platformFlashTime = QApplication::cursorFlashTime();
         steadyCaretOf = this;
@@ -247,7 +248,7 @@ void EditBox::Edited() {
     // Qt records each removed and each inserted character (a paste over a
     // selection records both, even over equal text): at most both lengths.
     undoHeld_ += previous_.size() + text().size();
-    if (undoHeld_ > UndoBudget) DropUndoHistory();
+    if (undoHeld_ > kUndoBudget) DropUndoHistory();
 }
 
 void EditBox::DropUndoHistory() {
@@ -262,9 +263,9 @@ namespace {
 // Qt's line edit keeps its text this far inside its contents rectangle.
 constexpr int kTextMarginX = 2;
 
-// The stretches tried, widest first, when even the shortest elided form is
-// too wide: each is a font of its own, loaded only for such a text.
-constexpr int kStretches[] = {100, 90, 80, 70, 60, 50};
+// The steps between the stretches tried when even the shortest elided form
+// is too wide: each is a font of its own, loaded only for such a text.
+constexpr int kStretchStep = 10;
 
 }  // namespace
 
@@ -276,17 +277,18 @@ QRect EditBox::TextLine() const {
 }
 
 EditBox::Drawn EditBox::DrawnText() const {
-    if (hasFocus()) return {text(), 100, true};
+    if (hasFocus()) return {text(), font(), true};
     // The text itself wherever it fits, in the box's font first.
     const int room = TextLine().width();
-    for (int stretch : kStretches) {
-        QFont narrowed = font();
-        if (stretch != 100) narrowed.setStretch(stretch);
-        const QFontMetrics metrics(narrowed);
+    QString fitted;  // the form in the font that fits, last tried
+    const QFont narrowed = NarrowedToFit(font(), kStretchStep, [&](const QFont& tried) {
+        const QFontMetrics metrics(tried);
         const QString form = ElideNumber(text(), room, [&](const QString& t) { return metrics.horizontalAdvance(t); });
-        if (!form.isEmpty()) return {form, stretch, stretch == 100 && form == text()};
-    }
-    return {ShortestElision(text()), kStretches[std::size(kStretches) - 1], false};
+        if (!form.isEmpty()) fitted = form;
+        return !form.isEmpty();
+    });
+    if (fitted.isEmpty()) return {ShortestElision(text()), narrowed, false};
+    return {fitted, narrowed, narrowed.stretch() == font().stretch() && fitted == text()};
 }
 
 void EditBox::paintEvent(QPaintEvent* e) {
@@ -300,13 +302,11 @@ void EditBox::paintEvent(QPaintEvent* e) {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-    QFont narrowed = font();
-    if (drawn.stretch != 100) narrowed.setStretch(drawn.stretch);
-    painter.setFont(narrowed);
+    painter.setFont(drawn.font);
     painter.setPen(panel.palette.color(QPalette::Text));
     const QRect line = TextLine();
     painter.setClipRect(line.adjusted(-kTextMarginX, 0, kTextMarginX, 0));
-    const QFontMetrics metrics(narrowed);
+    const QFontMetrics metrics(drawn.font);
     const int top = line.y() + (line.height() - metrics.height() + 1) / 2;
     painter.drawText(QPoint(line.x(), top + metrics.ascent()), drawn.text);
 }

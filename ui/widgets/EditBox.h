@@ -2,12 +2,13 @@
 // The single-line edit box of every window. Qt's line edit cuts text at 32,767
 // characters without a word and keeps a per-character undo record of every
 // paste for good; this one takes what is typed or pasted whole, refuses an
-// edit that would make the text longer than MaxLength with a report (the box
+// edit that would make the text longer than kMaxLength with a report (the box
 // keeps what it had, and no handler sees the refused edit; a pasted or
 // dropped text is judged before the box takes it), and drops its
 // undo history whenever the changes it holds pass a budget. While it is not
 // being edited, a text too long for it is drawn so that it cannot be read
 // as another number (Elision.h), and the whole text shows as its tool tip.
+#include <QFont>
 #include <QLineEdit>
 #include <QString>
 
@@ -27,16 +28,16 @@ class EditBox : public QLineEdit {
 public:
     // Long enough for any number anyone types or pastes; short enough that
     // the box, the parse and a failure report quoting it all stay quick.
-    static constexpr int MaxLength = 1 << 16;
+    static constexpr int kMaxLength = 1 << 16;
     // Characters of changes the undo history may hold (Qt keeps about 30
     // bytes for each) before it is dropped: thousands of edits of a number,
     // a single edit of a text near the limit.
-    static constexpr qsizetype UndoBudget = 1 << 16;
+    static constexpr qsizetype kUndoBudget = 1 << 16;
 
     // Longer than this, the box's caret stays lit instead of blinking: each
     // blink repaints the box, and Qt lays out and draws its whole text to do
     // so, which at the limit costs an idle program 2 % of a core.
-    static constexpr qsizetype SteadyCaretLength = 4096;
+    static constexpr qsizetype kSteadyCaretLength = 4096;
 
     explicit EditBox(QWidget* parent = nullptr);
     EditBox(const QString& initial, QWidget* parent = nullptr);
@@ -46,7 +47,7 @@ public:
     // elided form, in the box's font at a stretch of 50 to 100 %.
     struct Drawn {
         QString text;
-        int stretch = 100;
+        QFont font;         // the box's, or narrowed by steps of 10 %
         bool whole = true;  // the text itself in the box's own font: Qt draws it
     };
     Drawn DrawnText() const;

@@ -1,7 +1,6 @@
 #include "ui/widgets/Label.h"
 
-#include <algorithm>
-
+#include "ui/app/Fonts.h"
 #include "ui/app/Form.h"
 
 namespace kx {
@@ -16,28 +15,10 @@ void NarrowToFit(QLabel& label, int room) {
         font.setStretch(QFont::AnyStretch);
         label.setFont(font);
     }
-    const int natural = label.sizeHint().width();
-    if (natural > room) {
-        // Every stretch tried is a font of its own, loaded and set up anew:
-        // the search starts at the proportional guess and steps to where the
-        // text stops fitting, as the width grows with the stretch.
-        auto fits = [&](int stretch) {
-            font.setStretch(stretch);
-            label.setFont(font);
-            return label.sizeHint().width() <= room;
-        };
-        int stretch = std::clamp(100 * (room + 1) / natural, 50, 99);
-        if (fits(stretch)) {
-            while (stretch < 99 && fits(stretch + 1)) ++stretch;
-        } else {
-            while (stretch > 50 && !fits(stretch - 1)) --stretch;
-            if (stretch > 50) --stretch;
-        }
-        if (font.stretch() != stretch) {
-            font.setStretch(stretch);
-            label.setFont(font);
-        }
-    }
+    label.setFont(NarrowedToFit(font, 1, [&label, room](const QFont& tried) {
+        label.setFont(tried);
+        return label.sizeHint().width() <= room;
+    }));
     label.adjustSize();
 }
 

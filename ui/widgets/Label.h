@@ -11,8 +11,8 @@ void FitToText(QLabel& label);
 
 // Sizes the label to its text, keeping its left and top; a text wider than
 // `room` is drawn in the widest stretch of the label's font, from 99 % down
-// to 50 %, that fits (or 50 %), rather than clipped or run into what is
-// beside it. The fonts the windows fall back on run wider than the ones
+// to 50 % by single steps, that fits (or 50 %), rather than clipped or run
+// into what is beside it. The fonts the windows fall back on run wider than the ones
 // their places were drawn for.
 void NarrowToFit(QLabel& label, int room);
 

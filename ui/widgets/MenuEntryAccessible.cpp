@@ -8,19 +8,11 @@
 #include <QPointer>
 #include <QWindow>
 
+#include "ui/app/AccessKeys.h"
+
 namespace kx {
 
 namespace {
-
-// The caption without its access key marks: "&&" is one "&".
-QString Plain(const QString& caption) {
-    QString plain;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
-        plain += caption[i];
-    }
-    return plain;
-}
 
 class MenuEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
@@ -49,7 +41,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
-        case QAccessible::Name: return Plain(action_->text());
+        case QAccessible::Name: return ReadCaption(action_->text()).plain;
         case QAccessible::Description: return action_->statusTip();
         case QAccessible::Accelerator: return Key();
         default: return QString();

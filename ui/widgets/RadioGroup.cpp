@@ -65,7 +65,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int hel
     (void)accessible;
     // A group box measures its caption as soon as its font is set: in a
     // window not yet shown that waits for the first showing.
-    BeforeFirstShow(*this, [this] { setFont(WindowFont(MsSansSerifFamily, EightPointPixels)); });
+    BeforeFirstShow(*this, [this] { setFont(WindowFont(kMsSansSerifFamily, kEightPointPixels)); });
     SetHelpContext(*this, helpContext);
     buttons_->setExclusive(true);
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {

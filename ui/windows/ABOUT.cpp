@@ -66,7 +66,7 @@ TAboutBox::TAboutBox() : kx::Form(kx::Placement::ScreenCenter) {
     setWindowTitle(kx::ToQString(Window.title));
     // A fixed dialog frame whose title bar has only a close button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(kx::WindowFont(kx::MsSansSerifFamily, kx::EightPointPixels));
+    setFont(kx::WindowFont(kx::kMsSansSerifFamily, kx::kEightPointPixels));
     ChooseTextColour();
     setFixedSize(Window.clientSize);
     CreatePanel();
@@ -113,7 +113,7 @@ void TAboutBox::CreatePanel() {
 void TAboutBox::CreateOkButton() {
     QPushButton* ok = kx::layout::MakeButton(*this, Window.ok);
     ok->setDefault(true);
-    kx::On(ok, &QPushButton::clicked, this, [this] { SetModalResult(kx::mrOk); });
+    kx::On(ok, &QPushButton::clicked, this, [this] { SetModalResult(kx::ModalResult::Ok); });
     // Only the button takes the focus, and has it when the box opens.
     ok->setFocus();
     OnShow = [ok] { ok->setFocus(); };

@@ -220,7 +220,7 @@ QString Text(const char* text) { return QString::fromUtf8(text); }
 TSDIAppForm::TSDIAppForm() {
     setObjectName(QStringLiteral("SDIAppForm"));
     setWindowTitle(QStringLiteral("Kestrix Calculations"));
-    setFont(kx::WindowFont(kx::SystemFamily, kx::TenPointPixels));
+    setFont(kx::WindowFont(kx::kSystemFamily, kx::kTenPointPixels));
     // No tool bar or dock toggles on a right click.
     setContextMenuPolicy(Qt::PreventContextMenu);
 

@@ -136,7 +136,7 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
     // other window has loaded yet that would cost start-up time, so the
     // window takes its font when it is first shown, before anything else is
     // measured.
-    BeforeFirstShow([this] { setFont(kx::WindowFont(kx::TahomaFamily, kx::EightPointPixels)); });
+    BeforeFirstShow([this] { setFont(kx::WindowFont(kx::kTahomaFamily, kx::kEightPointPixels)); });
     CreateLists();
     for (std::size_t f = 0; f < panels_.size(); ++f) CreatePanel(f);
     QPushButton* exit = kx::layout::MakeButton(*this, Window.exit);
@@ -157,7 +157,7 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
 
 // The captions, then the lists, each list named by its caption.
 void TSoftStartSelect::CreateLists() {
-    const QFont captionFont = kx::WindowFont(kx::TahomaFamily, kx::TenPointPixels);
+    const QFont captionFont = kx::WindowFont(kx::kTahomaFamily, kx::kTenPointPixels);
     for (const kx::layout::CaptionedList& row : Window.lists) kx::layout::MakeText(*this, row.caption, &captionFont);
     kx::ListBox** lists[] = {&ListBox1, &ListBox2, &ListBox3};
     for (std::size_t i = 0; i < std::size(lists); ++i) {

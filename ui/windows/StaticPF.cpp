@@ -62,7 +62,7 @@ TStaticpfform::TStaticpfform() : kx::Form(kx::Placement::MainFormCenter) {
     setWindowTitle(kx::ToQString(Window.title));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(kx::WindowFont(kx::TahomaFamily, kx::EightPointPixels));
+    setFont(kx::WindowFont(kx::kTahomaFamily, kx::kEightPointPixels));
 
     CreateLists();
     CreateCapacitors();
@@ -97,7 +97,7 @@ void TStaticpfform::CreateLists() {
 // Which capacitor each value is, from the caption beside it; a new code is
 // heard without moving the focus from its list.
 void TStaticpfform::CreateCapacitors() {
-    const QFont large = kx::WindowFont(kx::TahomaFamily, kx::TenPointPixels);
+    const QFont large = kx::WindowFont(kx::kTahomaFamily, kx::kTenPointPixels);
     std::array<QLabel*, 3> captions{};
     for (std::size_t i = 0; i < captions.size(); ++i)
         captions[i] = kx::layout::MakeText(*this, Window.capacitors[i].caption, &large);

@@ -44,7 +44,7 @@ void TUnitConvert::SetUpFrame() {
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     if (layout_.resizable) flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
-    setFont(kx::WindowFont(kx::SystemFamily, kx::TenPointPixels));
+    setFont(kx::WindowFont(kx::kSystemFamily, kx::kTenPointPixels));
     kx::SetHelpContext(*this, layout_.helpContext);
     SetClientSize(layout_.clientWidth, layout_.clientHeight);
     if (layout_.resizable) {
@@ -88,7 +88,7 @@ void TUnitConvert::CreateControl(std::size_t index) {
     case Role::InputGroup: InputGroup = group(QStringLiteral("From"), "InputGroup"); break;
     case Role::OutputGroup: OutputGroup = group(QStringLiteral("To"), "OutputGroup"); break;
     case Role::FromUnit: {
-        const QFont bold = kx::WindowFont(kx::SystemFamily, kx::TenPointPixels, true);
+        const QFont bold = kx::WindowFont(kx::kSystemFamily, kx::kTenPointPixels, true);
         FromUnit = symbol("FromUnit", layout_.boldFromUnit ? &bold : nullptr);
         break;
     }

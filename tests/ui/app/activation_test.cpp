@@ -23,7 +23,7 @@ TEST_F(ModalShowing, MenuBarFocusIsNotGivenBack) {
     main.menuBar()->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), main.menuBar());
     Probe form;
-    ShowModalAnd(form, [&](kx::Form&) { return kx::mrOk; });
+    ShowModalAnd(form, [&](kx::Form&) { return kx::ModalResult::Ok; });
     QTRY_COMPARE(QApplication::activeWindow(), &main);
     EXPECT_EQ(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(main.focusWidget(), nullptr);

@@ -71,7 +71,7 @@ TEST(FailureBox, LongMessageShownWholeWrappedNeverWiderThanTheScreen) {
     const Case cases[] = {
         {"300 characters without a blank", "'" + QString(300, u'9') + "x' is not a valid floating point value.", false},
         {"300 characters in words", QString("word ").repeated(60), false},
-        {"the longest input an edit box takes", "'" + QString(kx::EditBox::MaxLength, u'0') + "x' is not a valid floating point value.", true},
+        {"the longest input an edit box takes", "'" + QString(kx::EditBox::kMaxLength, u'0') + "x' is not a valid floating point value.", true},
     };
     for (const Case& c : cases) {
         std::unique_ptr<kx::FailureBox> box = kx::MakeFailureBox(nullptr, "Abc", c.text);

@@ -6,33 +6,21 @@
 #include <QWindow>
 #include <cstddef>
 #include <functional>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "tests/ui/fixture.h"
 #include "core/failure.h"
+#include "tests/support/memory.h"
 
 namespace {
 
 using ModalShowing = UiTest;
 
-// Bytes the C library has handed out and not had back.
-std::size_t HeapInUse() {
-#ifdef __GLIBC__
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#else
-    return 0;
-#endif
-}
-
 TEST_F(ModalShowing, ResultsAndHiddenAfterwards) {
     Probe form;
     const ModalCase cases[] = {
-        {"modal result set", [](kx::Form& f) { f.SetModalResult(kx::mrOk); return kx::mrNone; }, kx::mrOk},
-        {"Close", [](kx::Form& f) { f.Close(); return kx::mrNone; }, kx::mrCancel},
-        {"title bar close", [](kx::Form& f) { f.close(); return kx::mrNone; }, kx::mrCancel},
+        {"modal result set", [](kx::Form& f) { f.SetModalResult(kx::ModalResult::Ok); return kx::ModalResult::None; }, kx::ModalResult::Ok},
+        {"Close", [](kx::Form& f) { f.Close(); return kx::ModalResult::None; }, kx::ModalResult::Cancel},
+        {"title bar close", [](kx::Form& f) { f.close(); return kx::ModalResult::None; }, kx::ModalResult::Cancel},
         EscDoesNothing,
     };
     for (const ModalCase& c : cases) {
@@ -53,14 +41,14 @@ TEST_F(ModalShowing, ClosedByTheTitleBarTheWindowKeepsNothingOfTheShowing) {
         f.activateWindow();
         QCoreApplication::processEvents();
         f.close();
-        return kx::mrNone;
+        return kx::ModalResult::None;
     };
     ShowModalAnd(form, closeByTitleBar);
     QPlatformWindow* native = form.windowHandle()->handle();
     ASSERT_NE(native, nullptr);
     const std::size_t before = HeapInUse();
     constexpr int kShowings = 1000;
-    for (int i = 0; i < kShowings; ++i) ASSERT_EQ(ShowModalAnd(form, closeByTitleBar), kx::mrCancel);
+    for (int i = 0; i < kShowings; ++i) ASSERT_EQ(ShowModalAnd(form, closeByTitleBar), kx::ModalResult::Cancel);
     EXPECT_EQ(form.windowHandle()->handle(), native) << "the native window was made anew";
     // Some 90 bytes a showing were kept; the heap may move by a few kilobytes.
     EXPECT_LT(HeapInUse(), before + 16 * 1024) << "memory kept over " << kShowings << " showings";
@@ -85,7 +73,7 @@ TEST_F(ModalShowing, OtherWindowsBlockedKeepTheirLookAndFocusAndActiveWindowCome
     auto* second = new QLineEdit(&other);
     ShowModalAnd(other, [&](kx::Form&) {
         second->setFocus();
-        return kx::mrOk;
+        return kx::ModalResult::Ok;
     });
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &main; }));
 
@@ -97,7 +85,7 @@ TEST_F(ModalShowing, OtherWindowsBlockedKeepTheirLookAndFocusAndActiveWindowCome
         transient = f.windowHandle() && f.windowHandle()->transientParent() == main.windowHandle();
         // A click that comes from the window system is not delivered.
         QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, a.geometry().center());
-        return kx::mrOk;
+        return kx::ModalResult::Ok;
     });
     EXPECT_TRUE(mainEnabled) << "a blocked window keeps its normal look";
     EXPECT_TRUE(blocked);
@@ -110,7 +98,7 @@ TEST_F(ModalShowing, OtherWindowsBlockedKeepTheirLookAndFocusAndActiveWindowCome
     QWidget* focusAtNextShowing = nullptr;
     ShowModalAnd(other, [&](kx::Form&) {
         focusAtNextShowing = QApplication::focusWidget();
-        return kx::mrOk;
+        return kx::ModalResult::Ok;
     });
     EXPECT_EQ(focusAtNextShowing, second);
     (void)first;
@@ -122,7 +110,7 @@ TEST_F(ModalShowing, FailureInShowHandlerReportedAndWindowStillShown) {
     bool visible = false;
     ShowModalAnd(form, [&](kx::Form& f) {
         visible = f.isVisible();
-        return kx::mrOk;
+        return kx::ModalResult::Ok;
     });
     EXPECT_TRUE(visible);
     EXPECT_EQ(ReportTexts(), QStringList({"in show."}));
@@ -133,24 +121,26 @@ TEST_F(ModalShowing, EnterClicksOnlyADefaultButton) {
     auto* exit = new QPushButton("Exit", &plain);
     auto* box = new QLineEdit(&plain);
     kx::On(exit, &QPushButton::clicked, &plain, [&] { plain.Close(); });
-    int result = ShowModalAnd(plain, [&](kx::Form& f) {
+    kx::ModalResult result = ShowModalAnd(plain, [&](kx::Form& f) {
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Return);
-        return f.ModalResult() == kx::mrNone && f.isVisible() ? 7 : -1;
+        EXPECT_TRUE(f.isVisible()) << "closed by Enter in an edit box of a window without a default button";
+        EXPECT_EQ(f.Result(), kx::ModalResult::None) << "a result set by Enter in an edit box";
+        return kx::ModalResult::Ok;
     });
-    EXPECT_EQ(result, 7) << "Enter in an edit box of a window without a default button";
+    EXPECT_EQ(result, kx::ModalResult::Ok) << "Enter in an edit box of a window without a default button";
 
     Probe withDefault;
     auto* ok = new QPushButton("OK", &withDefault);
     auto* input = new QLineEdit(&withDefault);
     ok->setDefault(true);
-    kx::On(ok, &QPushButton::clicked, &withDefault, [&] { withDefault.SetModalResult(kx::mrOk); });
+    kx::On(ok, &QPushButton::clicked, &withDefault, [&] { withDefault.SetModalResult(kx::ModalResult::Ok); });
     result = ShowModalAnd(withDefault, [&](kx::Form&) {
         input->setFocus();
         QTest::keyClick(input, Qt::Key_Return);
-        return kx::mrNone;
+        return kx::ModalResult::None;
     });
-    EXPECT_EQ(result, kx::mrOk);
+    EXPECT_EQ(result, kx::ModalResult::Ok);
 }
 
 TEST_F(ModalShowing, ClickOnSurfaceOutsideEveryChild) {
@@ -162,7 +152,7 @@ TEST_F(ModalShowing, ClickOnSurfaceOutsideEveryChild) {
     ShowModalAnd(form, [&](kx::Form& f) {
         QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(200, 150));
         QTest::mouseClick(child, Qt::LeftButton, {}, QPoint(5, 5));
-        return kx::mrOk;
+        return kx::ModalResult::Ok;
     });
     EXPECT_EQ(clicks, 1);
 }
@@ -180,7 +170,7 @@ TEST_F(ModalShowing, FirstShowWorkWaitsForTheFirstShowing) {
     EXPECT_TRUE(ran.isEmpty());
     ShowModalAnd(form, [&](kx::Form&) {
         EXPECT_EQ(ran, QStringList({"form", "label"}));
-        return kx::mrOk;
+        return kx::ModalResult::Ok;
     });
     kx::BeforeFirstShow(label, [&] { ran << "now"; });
     EXPECT_EQ(ran, QStringList({"form", "label", "now"}));

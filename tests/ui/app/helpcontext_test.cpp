@@ -22,7 +22,7 @@ TEST_F(ModalShowing, HelpKeyWalksFromFocusOutwards) {
         EXPECT_TRUE(reports.empty()) << "no context on the way out from the focused box";
         inside->setFocus();
         QTest::keyClick(inside, Qt::Key_F1);
-        return kx::mrOk;
+        return kx::ModalResult::Ok;
     });
     EXPECT_EQ(ReportTexts(), QStringList({"No context-sensitive help installed."}));
     reports.clear();
@@ -32,7 +32,7 @@ TEST_F(ModalShowing, HelpKeyWalksFromFocusOutwards) {
     ShowModalAnd(form, [&](kx::Form&) {
         outside->setFocus();
         QTest::keyClick(outside, Qt::Key_F1);
-        return kx::mrOk;
+        return kx::ModalResult::Ok;
     });
     EXPECT_EQ(ReportTexts(), QStringList({"No context-sensitive help installed."}));
 }

@@ -73,14 +73,14 @@ TEST_F(Placement, FirstShowingByRuleThenWhereLastLeft) {
     ShowModalAnd(form, [&](kx::Form& f) {
         first = f.frameGeometry().topLeft();
         f.move(first + QPoint(37, 23));  // the user moves it
-        return kx::mrOk;
+        return kx::ModalResult::Ok;
     });
     EXPECT_EQ(first, Centred(area, form.frameGeometry().size(), desktop, area));
 
     QPoint second;
     ShowModalAnd(form, [&](kx::Form& f) {
         second = f.frameGeometry().topLeft();
-        return kx::mrOk;
+        return kx::ModalResult::Ok;
     });
     EXPECT_EQ(second, first + QPoint(37, 23));
 }

@@ -24,7 +24,7 @@ using FailureReportParts = UiTest;
 
 TEST_F(FailureReportParts, CaptionIconAndButtonAsTheLayoutGivesThem) {
     std::map<QString, QString> parts;
-    for (const golden::Row& row : golden::Load("windows.txt", "FailureReport")) parts[row[0]] = row[1];
+    for (const golden::QtRow& row : golden::QtRows("windows.txt", "FailureReport")) parts[row[0]] = row[1];
     ASSERT_EQ(parts["caption"], "application title");
     ASSERT_EQ(parts["icon"], "error");
 

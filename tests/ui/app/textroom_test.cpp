@@ -97,7 +97,7 @@ TEST_F(TextRoomTest, AListItemCutOffWidensTheList) {
 // places and squeeze a caption that runs wider): nothing a user reads is cut
 // off or squeezed.
 template <class T>
-void ExpectRoomAsShown(TextRoomTest& test, std::function<int(kx::Form&, std::function<int(kx::Form&)>)> show) {
+void ExpectRoomAsShown(TextRoomTest& test, std::function<kx::ModalResult(kx::Form&, std::function<kx::ModalResult(kx::Form&)>)> show) {
     auto window = std::make_unique<T>();
     show(*window, [](kx::Form& shown) {
 #ifndef Q_OS_WIN
@@ -106,13 +106,13 @@ void ExpectRoomAsShown(TextRoomTest& test, std::function<int(kx::Form&, std::fun
         const kx::RoomScale need = kx::RoomNeeded(shown);
         EXPECT_EQ(need, kx::RoomScale{}) << shown.objectName().toStdString() << " lacks room: x " << need.x
                                          << ", y " << need.y;
-        return kx::mrOk;
+        return kx::ModalResult::Ok;
     });
     (void)test;
 }
 
 TEST_F(TextRoomTest, EveryWindowAsShownGivesEveryTextItsRoom) {
-    auto show = [this](kx::Form& f, std::function<int(kx::Form&)> body) { return ShowModalAnd(f, body); };
+    auto show = [this](kx::Form& f, std::function<kx::ModalResult(kx::Form&)> body) { return ShowModalAnd(f, body); };
     ExpectRoomAsShown<TAboutBox>(*this, show);
     ExpectRoomAsShown<TStaticpfform>(*this, show);
     ExpectRoomAsShown<TSoftStartSelect>(*this, show);

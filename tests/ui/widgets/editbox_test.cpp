@@ -13,12 +13,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "tests/ui/fixture.h"
 #include "core/failure.h"
+#include "tests/support/memory.h"
 #include "ui/app/FailureReport.h"
 #include "ui/widgets/EditBox.h"
 #include "ui/windows/Busbar7.h"
@@ -36,7 +34,7 @@ TEST_F(EditBoxTest, PasteTakenWholeUpToTheLimitThenRefusedWithAReport) {
     kx::On(&box, &QLineEdit::textEdited, &box, [&] { seen << box.text(); });
     box.show();
 
-    const QString longest = QString(kx::EditBox::MaxLength - 1, u'0') + u'1';
+    const QString longest = QString(kx::EditBox::kMaxLength - 1, u'0') + u'1';
     for (const QString& text : {QString(40000, u'7'), longest}) {
         seen.clear();
         Paste(box, text, true);
@@ -48,7 +46,7 @@ TEST_F(EditBoxTest, PasteTakenWholeUpToTheLimitThenRefusedWithAReport) {
     box.setText("12");
     box.setCursorPosition(1);
     seen.clear();
-    Paste(box, QString(kx::EditBox::MaxLength, u'5'), false);
+    Paste(box, QString(kx::EditBox::kMaxLength, u'5'), false);
     QCoreApplication::processEvents();  // the report is posted
     EXPECT_EQ(box.text(), "12");
     EXPECT_EQ(box.cursorPosition(), 1);
@@ -61,7 +59,7 @@ TEST_F(EditBoxTest, PasteTakenWholeUpToTheLimitThenRefusedWithAReport) {
     QTest::keyClick(window.InputBox, Qt::Key_X);
     const QString kept = window.InputBox->text();
     reports.clear();
-    Paste(*window.InputBox, QString(kx::EditBox::MaxLength + 1, u'5'), true);
+    Paste(*window.InputBox, QString(kx::EditBox::kMaxLength + 1, u'5'), true);
     QCoreApplication::processEvents();
     EXPECT_EQ(ReportTexts(), QStringList{"Text longer than 65536 characters is not accepted."});
     EXPECT_EQ(window.InputBox->text(), kept);
@@ -73,7 +71,7 @@ TEST_F(EditBoxTest, LinearWindowConvertsALongPastedNumber) {
     window.InputGroup->SetItemIndex(2);   // Meter
     window.OutputGroup->SetItemIndex(0);  // Millimeter
     window.show();
-    Paste(*window.InputBox, QString(kx::EditBox::MaxLength - 1, u'0') + u'1', true);
+    Paste(*window.InputBox, QString(kx::EditBox::kMaxLength - 1, u'0') + u'1', true);
     EXPECT_EQ(window.OutputBox->text(), "1000");
     EXPECT_TRUE(reports.empty());
 }
@@ -84,7 +82,7 @@ TEST_F(EditBoxTest, LinearWindowConvertsALongPastedNumber) {
 // is open change nothing behind it and stack no second report; once it is
 // closed the box takes keys again.
 TEST_F(EditBoxTest, BurstOfKeysAtTheLimitGivesOneReportAndChangesNothing) {
-    const QString full(kx::EditBox::MaxLength, u'5');
+    const QString full(kx::EditBox::kMaxLength, u'5');
     kx::EditBox box(full);
     int handled = 0;
     kx::On(&box, &QLineEdit::textEdited, &box, [&] { ++handled; });
@@ -178,7 +176,7 @@ TEST_F(EditBoxTest, CaretSteadyOnlyWhileALongTextHasTheFocus) {
     box->setFocus();
     EXPECT_EQ(QApplication::cursorFlashTime(), platform);
 
-    Paste(*box, QString(kx::EditBox::SteadyCaretLength + 1, u'0'), true);
+    Paste(*box, QString(kx::EditBox::kSteadyCaretLength + 1, u'0'), true);
     EXPECT_EQ(QApplication::cursorFlashTime(), 0);
     other->setFocus();
     EXPECT_EQ(QApplication::cursorFlashTime(), platform);
@@ -190,16 +188,6 @@ TEST_F(EditBoxTest, CaretSteadyOnlyWhileALongTextHasTheFocus) {
     EXPECT_EQ(QApplication::cursorFlashTime(), 0);
     delete box;  // gone with the focus: the caret blinks again elsewhere
     EXPECT_EQ(QApplication::cursorFlashTime(), platform);
-}
-
-// Bytes the C library has handed out and not had back.
-std::size_t HeapInUse() {
-#ifdef __GLIBC__
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#else
-    return 0;
-#endif
 }
 
 // As the window system delivers a drop: entering the box first, which takes
@@ -214,10 +202,17 @@ bool Drop(QWidget& box, const QString& text) {
     return drop.isAccepted();
 }
 
-QAction* PasteEntry(QWidget& menu) {
-    for (QAction* action : menu.actions())
-        if (action->text().startsWith("&Paste")) return action;
-    return nullptr;
+// As the user pastes by the box's context menu: a right click, then Paste.
+void PasteByTheContextMenu(QWidget& box) {
+    QContextMenuEvent click(QContextMenuEvent::Mouse, box.rect().center(), box.mapToGlobal(box.rect().center()));
+    QApplication::sendEvent(&box, &click);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_TRUE(menu);
+    const QList<QAction*> entries = menu->actions();
+    const auto paste = std::ranges::find_if(entries, [](QAction* a) { return a->text().startsWith("&Paste"); });
+    ASSERT_NE(paste, entries.end());
+    menu->close();
+    (*paste)->trigger();
 }
 
 // A text too long for the box is refused before the box takes it, by each way
@@ -241,14 +236,7 @@ TEST_F(EditBoxTest, TooLongTextRefusedBeforeTheBoxTakesItByEveryWay) {
         {"the context menu's Paste",
          [](kx::EditBox& box, const QString& text) {
              QGuiApplication::clipboard()->setText(text);
-             QContextMenuEvent click(QContextMenuEvent::Mouse, box.rect().center(), box.mapToGlobal(box.rect().center()));
-             QApplication::sendEvent(&box, &click);
-             QWidget* menu = QApplication::activePopupWidget();
-             ASSERT_TRUE(menu);
-             QAction* paste = PasteEntry(*menu);
-             ASSERT_TRUE(paste);
-             menu->close();
-             paste->trigger();
+             PasteByTheContextMenu(box);
          }},
         {"a drop", [](kx::EditBox& box, const QString& text) { EXPECT_FALSE(Drop(box, text)); }, false},
     };
@@ -283,20 +271,14 @@ TEST_F(EditBoxTest, TextUpToTheLimitTakenByTheContextMenuAndADrop) {
     kx::EditBox box("12");
     box.show();
     box.selectAll();
-    QGuiApplication::clipboard()->setText(QString(kx::EditBox::MaxLength, u'4'));
-    QContextMenuEvent click(QContextMenuEvent::Mouse, box.rect().center(), box.mapToGlobal(box.rect().center()));
-    QApplication::sendEvent(&box, &click);
-    QWidget* menu = QApplication::activePopupWidget();
-    ASSERT_TRUE(menu);
-    QAction* paste = PasteEntry(*menu);
-    ASSERT_TRUE(paste);
-    menu->close();
-    paste->trigger();
-    EXPECT_EQ(box.text(), QString(kx::EditBox::MaxLength, u'4'));
+    QGuiApplication::clipboard()->setText(QString(kx::EditBox::kMaxLength, u'4'));
+    PasteByTheContextMenu(box);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(box.text(), QString(kx::EditBox::kMaxLength, u'4'));
 
     box.setText("1");
-    EXPECT_TRUE(Drop(box, QString(kx::EditBox::MaxLength - 1, u'7')));
-    EXPECT_EQ(box.text().size(), kx::EditBox::MaxLength);
+    EXPECT_TRUE(Drop(box, QString(kx::EditBox::kMaxLength - 1, u'7')));
+    EXPECT_EQ(box.text().size(), kx::EditBox::kMaxLength);
     QCoreApplication::processEvents();
     EXPECT_TRUE(reports.empty());
 }
@@ -312,7 +294,7 @@ TEST_F(EditBoxTest, UndoKeptForTypingDroppedAfterLargePastes) {
     EXPECT_EQ(box.text(), "5");
 
     // The same long text pasted over itself: Qt would record it twice over.
-    const QString text(kx::EditBox::MaxLength, u'3');
+    const QString text(kx::EditBox::kMaxLength, u'3');
     Paste(box, text, true);
     Paste(box, text, true);
     EXPECT_FALSE(box.isUndoAvailable());

@@ -87,7 +87,7 @@ TEST_F(AboutBoxTest, Layout) {
         EXPECT_GE(comments->width(), 49);
         EXPECT_GE(comments->height(), 13);
         EXPECT_TRUE(comments->wordWrap());
-        return kx::mrOk;
+        return kx::ModalResult::Ok;
     });
 }
 
@@ -145,9 +145,9 @@ TEST_F(AboutBoxTest, ModalResults) {
     TAboutBox about;
     QPushButton* ok = Named<QPushButton>(about, "OKButton");
     const ModalCase cases[] = {
-        {"OK button", [&](kx::Form&) { QTest::mouseClick(ok, Qt::LeftButton); return kx::mrNone; }, kx::mrOk},
-        {"Enter", [&](kx::Form& f) { QTest::keyClick(&f, Qt::Key_Return); return kx::mrNone; }, kx::mrOk},
-        {"close button", [](kx::Form& f) { f.close(); return kx::mrNone; }, kx::mrCancel},
+        {"OK button", [&](kx::Form&) { QTest::mouseClick(ok, Qt::LeftButton); return kx::ModalResult::None; }, kx::ModalResult::Ok},
+        {"Enter", [&](kx::Form& f) { QTest::keyClick(&f, Qt::Key_Return); return kx::ModalResult::None; }, kx::ModalResult::Ok},
+        {"close button", [](kx::Form& f) { f.close(); return kx::ModalResult::None; }, kx::ModalResult::Cancel},
         EscDoesNothing,
     };
     for (const ModalCase& c : cases) {

@@ -80,7 +80,7 @@ protected:
         if (form->OnCreate) app().Dispatch(form->OnCreate);
         ShowModalAnd(*form, [&](kx::Form& shown) {
             body(shown);
-            return kx::mrCancel;
+            return kx::ModalResult::Cancel;
         });
     }
 };

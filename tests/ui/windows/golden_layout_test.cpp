@@ -42,7 +42,7 @@
 
 namespace {
 
-using golden::Row;
+using Row = golden::QtRow;
 
 // Each class of the layouts, made as a window alone (no creation handler run).
 struct Class {
@@ -124,7 +124,7 @@ QString TextOf(QWidget* w) {
 // labels, pictures and bars never take the focus.
 QWidgetList ExpectedTabChain(QWidget& window, const QString& inside) {
     std::vector<const Row*> stops;
-    for (const Row* row : golden::RowsOf(golden::Load("windows.txt", "Components"), window.objectName()))
+    for (const Row* row : golden::RowsOf(golden::QtRows("windows.txt", "Components"), window.objectName()))
         if ((*row)[3] == inside && !(*row)[9].isEmpty()) stops.push_back(row);
     std::stable_sort(stops.begin(), stops.end(), [](const Row* a, const Row* b) { return a->Int(9) < b->Int(9); });
     QWidgetList chain;
@@ -203,7 +203,7 @@ protected:
             ShowModalAnd(*form, [&](kx::Form&) {
                 EXPECT_TRUE(QTest::qWaitForWindowActive(form));
                 body();
-                return kx::mrCancel;
+                return kx::ModalResult::Cancel;
             });
         } else {
             w.show();
@@ -263,7 +263,7 @@ TEST_P(GoldenLayout, ClassMakesTheWindow) {
 TEST_P(GoldenLayout, ComponentsPlacesSizesAndFonts) {
     CreateProgramWindows();
     QWidget& w = Created(window()[0]);
-    const auto rows = golden::RowsOf(golden::Load("windows.txt", "Components"), window()[0]);
+    const auto rows = golden::RowsOf(golden::QtRows("windows.txt", "Components"), window()[0]);
     ASSERT_FALSE(rows.empty());
     WhileShown(w, [&] {
         for (const Row* row : rows) {
@@ -315,7 +315,7 @@ TEST_P(GoldenLayout, ComponentsPlacesSizesAndFonts) {
 TEST_P(GoldenLayout, FirstTexts) {
     std::unique_ptr<QWidget> alone = MakeAlone(window());
     ASSERT_TRUE(alone);
-    for (const Row* row : golden::RowsOf(golden::Load("windows.txt", "Components"), window()[0])) {
+    for (const Row* row : golden::RowsOf(golden::QtRows("windows.txt", "Components"), window()[0])) {
         QWidget* c = Component(*alone, (*row)[1]);
         ASSERT_NE(c, nullptr) << row->Where();
         const QString& text = (*row)[13];
@@ -366,7 +366,7 @@ using GoldenLists = ProgramWindows;
 // Each list's items, item height and the item its creation handler selects.
 TEST_F(GoldenLists, ItemsItemHeightAndFirstSelection) {
     CreateProgramWindows();
-    for (const Row& row : golden::Load("windows.txt", "Lists")) {
+    for (const Row& row : golden::QtRows("windows.txt", "Lists")) {
         auto* list = dynamic_cast<kx::ListBox*>(Component(Created(row[0]), row[1]));
         ASSERT_NE(list, nullptr) << row.Where();
         QStringList items;
@@ -386,7 +386,7 @@ TEST_F(GoldenLists, ItemsItemHeightAndFirstSelection) {
 // The help contexts of the components that carry one, and of the radio
 // items, which carry none.
 TEST_F(GoldenLists, ComponentsHelpContexts) {
-    for (const Row& row : golden::Load("windows.txt", "HelpContexts")) {
+    for (const Row& row : golden::QtRows("windows.txt", "HelpContexts")) {
         std::unique_ptr<QWidget> alone = MakeAlone(golden::WindowRow(row[0]));
         QWidget* c = Component(*alone, row[1]);
         ASSERT_NE(c, nullptr) << row.Where();
@@ -400,7 +400,7 @@ TEST_F(GoldenLists, ComponentsHelpContexts) {
 // Both radio groups of a conversion window list its unit table's captions in
 // table order; the first selections.
 TEST_F(GoldenLists, ConversionGroupsListTheirTablesCaptions) {
-    for (const Row& row : golden::Load("windows.txt", "ConversionGroups")) {
+    for (const Row& row : golden::QtRows("windows.txt", "ConversionGroups")) {
         std::unique_ptr<QWidget> alone = MakeAlone(golden::WindowRow(row[0]));
         auto* form = dynamic_cast<TUnitConvert*>(alone.get());
         ASSERT_NE(form, nullptr) << row.Where();

@@ -20,7 +20,7 @@
 
 namespace {
 
-using golden::Row;
+using Row = golden::QtRow;
 
 // The caption without its access key's marks.
 QString Plain(QString caption) { return caption.remove(u'&'); }
@@ -47,7 +47,7 @@ protected:
         TSDIAppForm::RunFileDialog = [this](QFileDialog& d) { ran << d.objectName(); };
         app().SetModalLoop([this](kx::Form& f) {
             ran << "shows " + f.objectName();
-            return kx::mrOk;
+            return kx::ModalResult::Ok;
         });
     }
     void TearDown() override {
@@ -81,7 +81,7 @@ protected:
 
 TEST_F(GoldenMenus, EveryEntry) {
     std::map<QString, QStringList> keysTaken;  // per menu, the shown entries' keys
-    for (const Row& row : golden::Load("windows.txt", "MainMenu")) {
+    for (const Row& row : golden::QtRows("windows.txt", "MainMenu")) {
         const std::string where = row.Where();
         QAction* entry = Action(row[1]);
         ASSERT_NE(entry, nullptr) << where;
@@ -141,7 +141,7 @@ TEST_F(GoldenMenus, EveryEntry) {
 // (a hidden one is left out of its menu, so that no reader counts it).
 TEST_F(GoldenMenus, EntriesInOrder) {
     std::map<QString, QStringList> expected, found;
-    for (const Row& row : golden::Load("windows.txt", "MainMenu")) {
+    for (const Row& row : golden::QtRows("windows.txt", "MainMenu")) {
         if (row[4] != "no") expected[row[0]] << row[1];
         if (found.count(row[0])) continue;
         QAction* entry = Action(row[1]);
@@ -155,7 +155,7 @@ TEST_F(GoldenMenus, EntriesInOrder) {
 
 // A command with a shortcut runs by its key in the active main window.
 TEST_F(GoldenMenus, EveryCommand) {
-    for (const Row& row : golden::Load("windows.txt", "Commands")) {
+    for (const Row& row : golden::QtRows("windows.txt", "Commands")) {
         const std::string where = row.Where();
         QAction* command = Action(row[0]);
         ASSERT_NE(command, nullptr) << where;

@@ -61,7 +61,7 @@ TEST_F(PlacementRules, EachWindowByItsRuleAtItsFirstShowingThenWhereLeft) {
         // The user moves the main window off every centre.
         main->move(23, 250);
         QCoreApplication::processEvents();
-        for (const golden::Row& row : golden::Windows()) {
+        for (const golden::QtRow& row : golden::Windows()) {
             auto it = forms.find(row[0]);
             if (it == forms.end()) continue;
             kx::Form& form = *it->second;
@@ -79,14 +79,14 @@ TEST_F(PlacementRules, EachWindowByItsRuleAtItsFirstShowingThenWhereLeft) {
                 s.left = s.first + QPoint(31, 17);  // the user moves it, then closes it
                 shown.move(s.left);
                 QCoreApplication::processEvents();
-                return kx::mrCancel;
+                return kx::ModalResult::Cancel;
             });
             form.ShowModal();
             app().SetModalLoop([&](kx::Form& shown) {
                 EXPECT_TRUE(QTest::qWaitForWindowExposed(&shown));
                 QCoreApplication::processEvents();
                 s.second = shown.frameGeometry().topLeft();
-                return kx::mrCancel;
+                return kx::ModalResult::Cancel;
             });
             form.ShowModal();
             seen.push_back(s);

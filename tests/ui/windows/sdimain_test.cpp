@@ -242,7 +242,7 @@ TEST_F(MainFormTest, AltKeysOpenMenusAndRunEntries) {
     QString shown;
     app().SetModalLoop([&](kx::Form& f) {
         shown = f.objectName();
-        return kx::mrOk;
+        return kx::ModalResult::Ok;
     });
     QTest::keyClick(form.get(), Qt::Key_H, Qt::AltModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), Menu("Help1"));
@@ -457,7 +457,7 @@ TEST_F(MainFormTest, ShortcutsWorkOnlyInTheActiveMainWindow) {
     ShowModalAnd(about, [&](kx::Form& f) {
         for (const Case& c : cases) QTest::keyClick(&f, c.key, Qt::ControlModifier);
         QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);  // disabled: no input
-        return kx::mrOk;
+        return kx::ModalResult::Ok;
     });
     EXPECT_TRUE(dialogs.isEmpty()) << dialogs.join(",").toStdString();
 }
@@ -801,7 +801,7 @@ TEST_F(MainFormTest, EntriesShowTheirWindows) {
     std::vector<QString> shown;
     app().SetModalLoop([&](kx::Form& f) {
         shown.push_back(f.objectName());
-        return kx::mrOk;
+        return kx::ModalResult::Ok;
     });
     Action("HelpAboutItem")->trigger();
     EXPECT_TRUE(shown.empty());
@@ -851,7 +851,7 @@ TEST_F(StartUp, CreatesEveryWindowOnceInOrder) {
     QStringList names;
     for (QWidget* window : app().Forms()) names << window->objectName();
     QStringList expected;
-    for (const golden::Row& row : golden::Windows()) expected << row[0];
+    for (const golden::QtRow& row : golden::Windows()) expected << row[0];
     EXPECT_EQ(names, expected);
     EXPECT_EQ(app().MainForm(), &created.main);
     ASSERT_EQ(created.tools.size(), app().Forms().size() - 1);

@@ -83,7 +83,7 @@ TEST_F(SoftStartTest, CreationOnlySelectsAndTheFirstShowingProposesAModelPerFami
             EXPECT_TRUE(caption->isVisible()) << name;
             EXPECT_FALSE(caption->text().isEmpty()) << name;
         }
-        return kx::mrNone;
+        return kx::ModalResult::None;
     });
     EXPECT_TRUE(reports.empty()) << ReportTexts().join("|").toStdString();
 }
@@ -105,7 +105,7 @@ TEST_P(SoftStartSelection, ShowsTheProposalOfTheChosenApplicationAndRating) {
         Click(form->ListBox1, c.application);
         Click(form->ListBox2, c.rating);
         EXPECT_EQ(shown(), c.expected);
-        return kx::mrNone;
+        return kx::ModalResult::None;
     });
     EXPECT_TRUE(reports.empty()) << ReportTexts().join("|").toStdString();
 }
@@ -137,7 +137,7 @@ TEST_F(SoftStartTest, ChoosingAnotherSpeedChangesNothingShown) {
             Click(form->ListBox3, speed);
             EXPECT_EQ(shown(), before) << "speed " << speed;
         }
-        return kx::mrNone;
+        return kx::ModalResult::None;
     });
 }
 
@@ -170,21 +170,21 @@ TEST_F(SoftStartTest, TypedTextStaysUntilTheNextSelectionChangeOrRepaint) {
         Click(form->ListBox3, 3);  // even the speed list writes the codes back
         EXPECT_EQ(shown(), first);
         EXPECT_EQ(Edit("HPK5")->cursorPosition(), 0);
-        return kx::mrNone;
+        return kx::ModalResult::None;
     });
 }
 
 TEST_F(SoftStartTest, ClosingKeepsSelectionsAndValuesForTheNextShowing) {
     std::array<Panel, 3> before;
-    const int result = ShowModalAnd(*form, [&](kx::Form&) {
+    const kx::ModalResult result = ShowModalAnd(*form, [&](kx::Form&) {
         Click(form->ListBox1, 28);
         Click(form->ListBox2, 7);
         Click(form->ListBox3, 4);
         before = shown();
         QTest::mouseClick(Named<QPushButton>("Button1"), Qt::LeftButton);
-        return kx::mrNone;
+        return kx::ModalResult::None;
     });
-    EXPECT_EQ(result, kx::mrCancel);
+    EXPECT_EQ(result, kx::ModalResult::Cancel);
     EXPECT_FALSE(form->isVisible());
     ShowModalAnd(*form, [&](kx::Form&) {
         EXPECT_EQ(form->ListBox1->ItemIndex(), 28);
@@ -192,7 +192,7 @@ TEST_F(SoftStartTest, ClosingKeepsSelectionsAndValuesForTheNextShowing) {
         EXPECT_EQ(form->ListBox3->ItemIndex(), 4);
         EXPECT_EQ(shown(), before);
         form->close();  // the title bar's close button
-        return kx::mrNone;
+        return kx::ModalResult::None;
     });
     EXPECT_FALSE(form->isVisible());
 }
@@ -223,7 +223,7 @@ TEST_F(SoftStartTest, RunningTheSelectionNeverRepaintsTheWindowSurface) {
         form->repaint();
         for (int i = 0; i < 3; ++i) app().processEvents();
         EXPECT_EQ(surface.count, 1);
-        return kx::mrNone;
+        return kx::ModalResult::None;
     });
     EXPECT_TRUE(reports.empty()) << ReportTexts().join("|").toStdString();
 }
@@ -236,7 +236,7 @@ TEST_F(SoftStartTest, AClickBelowTheLastSpeedKeepsTheSelection) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, last.bottom() + 3));
         EXPECT_EQ(list->selectedItems().size(), 1);
         EXPECT_EQ(list->ItemIndex(), 1);
-        return kx::mrNone;
+        return kx::ModalResult::None;
     });
 }
 

@@ -64,7 +64,7 @@ TEST_F(StaticPfTest, CreationSelectsSilentlyAndTheFirstShowingShowsOneCapacitor)
         EXPECT_EQ(shown(), (Shown{"KRA9-2.5", "", "", false, false}));
         EXPECT_FALSE(Text("Label3")->isHidden());
         EXPECT_EQ(Text("Label3")->text(), "Capacitor 1");
-        return kx::mrNone;
+        return kx::ModalResult::None;
     });
     EXPECT_TRUE(reports.empty()) << ReportTexts().join("|").toStdString();
 }
@@ -99,20 +99,20 @@ TEST_F(StaticPfTest, EachSelectionChangeShowsItsCapacitorsAndCaptions) {
             EXPECT_EQ(list->ItemIndex(), s.row);
             EXPECT_EQ(shown(), s.expected);
         }
-        return kx::mrNone;
+        return kx::ModalResult::None;
     });
     EXPECT_TRUE(reports.empty()) << ReportTexts().join("|").toStdString();
 }
 
 TEST_F(StaticPfTest, ClosingKeepsSelectionsAndValuesForTheNextShowing) {
     const Shown three{"KRE9-20", "KRE9-20", "KRE9-10", true, true};
-    int result = ShowModalAnd(*form, [&](kx::Form&) {
+    kx::ModalResult result = ShowModalAnd(*form, [&](kx::Form&) {
         Click(form->ListBox2, 13);
         Click(form->ListBox1, 3);
         QTest::mouseClick(Named<QPushButton>("ExitButton"), Qt::LeftButton);
-        return kx::mrNone;
+        return kx::ModalResult::None;
     });
-    EXPECT_EQ(result, kx::mrCancel);
+    EXPECT_EQ(result, kx::ModalResult::Cancel);
     EXPECT_FALSE(form->isVisible());
 
     // Again, closed by the title bar this time.
@@ -121,12 +121,12 @@ TEST_F(StaticPfTest, ClosingKeepsSelectionsAndValuesForTheNextShowing) {
         EXPECT_EQ(form->ListBox1->ItemIndex(), 3);
         EXPECT_EQ(shown(), three);
         form->close();
-        return kx::mrNone;
+        return kx::ModalResult::None;
     });
     EXPECT_FALSE(form->isVisible());
     ShowModalAnd(*form, [&](kx::Form&) {
         EXPECT_EQ(shown(), three);
-        return kx::mrNone;
+        return kx::ModalResult::None;
     });
 }
 
@@ -139,7 +139,7 @@ TEST_F(StaticPfTest, ASurfaceClickRecomputesButAClickOnALabelDoesNot) {
         EXPECT_EQ(form->Label8->text(), "stale");
         QTest::mouseClick(form.get(), Qt::LeftButton, {}, QPoint(10, 200));
         EXPECT_EQ(shown(), (Shown{"KRE9-20", "KRE9-20", "KRE9-10", true, true}));
-        return kx::mrNone;
+        return kx::ModalResult::None;
     });
     EXPECT_TRUE(reports.empty());
 }
@@ -170,7 +170,7 @@ TEST_F(StaticPfTest, TheUserCannotClearAListSelection) {
             EXPECT_EQ(list->ItemIndex(), 1);
         }
         EXPECT_EQ(form->Label6->text(), "KRA9-2.5");
-        return kx::mrNone;
+        return kx::ModalResult::None;
     });
 }
 
@@ -193,7 +193,7 @@ TEST_F(StaticPfTest, LeftAndRightMoveTheSelectionAsUpAndDown) {
             EXPECT_EQ(list->selectedItems().size(), 1);
             EXPECT_EQ(form->Label6->text(), step.first) << "row " << step.row;
         }
-        return kx::mrNone;
+        return kx::ModalResult::None;
     });
 }
 

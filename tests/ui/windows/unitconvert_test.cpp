@@ -78,7 +78,7 @@ protected:
         ShowModalAnd(form, [&](kx::Form&) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
             body();
-            return kx::mrCancel;
+            return kx::ModalResult::Cancel;
         });
     }
 
