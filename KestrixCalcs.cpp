@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
     kx::Application app(argc, argv);
     kx::SetDesktopIdentity(app);
     app.Initialize();
-    CreateForms(app);
+    kx::CreateForms(app);
     return app.Run();
 }

@@ -49,13 +49,13 @@ void PasteRepeatedly(QLineEdit& box, const char* what) {
 }
 
 void RefusedPastes() {
-    std::vector<std::unique_ptr<TUnitConvert>> windows;
-    windows.emplace_back(new TLinConvert);
-    windows.emplace_back(new TAreaConvert);
-    windows.emplace_back(new TVolConvert);
-    windows.emplace_back(new TMassConvert);
-    windows.emplace_back(new TTorqueConvert);
-    windows.emplace_back(new TPressureConvert);
+    std::vector<std::unique_ptr<kx::TUnitConvert>> windows;
+    windows.emplace_back(new kx::TLinConvert);
+    windows.emplace_back(new kx::TAreaConvert);
+    windows.emplace_back(new kx::TVolConvert);
+    windows.emplace_back(new kx::TMassConvert);
+    windows.emplace_back(new kx::TTorqueConvert);
+    windows.emplace_back(new kx::TPressureConvert);
     for (auto& w : windows) w->show();
     QCoreApplication::processEvents();
     const double start = ResidentMiB();
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     });
     std::printf("%d pastes of %d characters each\n", kPastes, kx::EditBox::kMaxLength);
     {
-        TLinConvert window;
+        kx::TLinConvert window;
         window.show();
         PasteRepeatedly(*window.InputBox, "linear window's input box");
         std::printf("%-34s result \"%s\"\n", "", qPrintable(window.OutputBox->text()));

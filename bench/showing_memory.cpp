@@ -28,13 +28,13 @@ int main(int argc, char** argv) {
     const int showings = argc > 1 ? std::atoi(argv[1]) : 10000;
     kx::Application app(argc, argv);
     app.Initialize();
-    const CreatedForms created = CreateForms(app);
-    TSDIAppForm& main = created.main;
+    const kx::CreatedForms created = kx::CreateForms(app);
+    kx::TSDIAppForm& main = created.main;
     main.show();
     app.processEvents();
     QAction* entry = main.findChild<QAction*>(QStringLiteral("Linear1"));
     kx::Form* linear = nullptr;
-    for (const CreatedForms::Tool& tool : created.tools)
+    for (const kx::CreatedForms::Tool& tool : created.tools)
         if (std::string_view(tool.row.shownBy) == "Linear1") linear = &tool.window;
     // The program's own modal loop runs each showing; a timer ends it, as the
     // close button would, once the showing has run its first events.

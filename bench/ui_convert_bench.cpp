@@ -20,7 +20,7 @@ void Type(QWidget* target, Qt::Key key, const QString& text) {
 }
 
 void BM_KeystrokeToResult(benchmark::State& state) {
-    TLinConvert window;
+    kx::TLinConvert window;
     if (window.OnCreate) kx::Application::Instance()->Dispatch(window.OnCreate);
     window.show();
     QCoreApplication::processEvents();

@@ -43,15 +43,15 @@ int main(int argc, char** argv) {
         return kx::ModalResult::Cancel;
     });
 
-    const CreatedForms created = CreateForms(app);
+    const kx::CreatedForms created = kx::CreateForms(app);
 
     if (wanted("SDIMAIN")) {
-        TSDIAppForm& main = created.main;
+        kx::TSDIAppForm& main = created.main;
         kx::PlaceWindow(main, kx::Placement::DesktopCenter);
         main.show();
         ok = Save(main, dir.filePath("SDIMAIN.png")) && ok;
     }
-    for (const CreatedForms::Tool& tool : created.tools) {
+    for (const kx::CreatedForms::Tool& tool : created.tools) {
         unit = QString::fromLatin1(tool.row.unit);
         if (wanted(unit)) tool.window.ShowModal();
     }

@@ -206,7 +206,7 @@ int main(int argc, char** argv) {
     if (mode != QLatin1String("check")) return 2;
     const QString shots = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     app.Initialize();
-    CreateForms(app);
+    kx::CreateForms(app);
 
     QWidget* main = app.MainForm();
     main->show();

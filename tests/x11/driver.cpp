@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     kx::StartNoSessionBus();
     kx::Application app(argc, argv);
     app.Initialize();
-    CreateForms(app);
+    kx::CreateForms(app);
 
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     std::string pending;

@@ -13,6 +13,8 @@
 #include "ui/app/Text.h"
 #include "ui/windows/Layout.h"
 
+namespace kx {
+
 namespace {
 
 // Relative luminance as WCAG defines it.
@@ -31,7 +33,7 @@ double Contrast(const QColor& a, const QColor& b) {
 // Body text reads well from this ratio up.
 constexpr double ReadableContrast = 4.5;
 
-using kx::layout::Text;
+using layout::Text;
 
 struct AboutLayout {
     const char* windowName;
@@ -42,7 +44,7 @@ struct AboutLayout {
     // In the panel: the picture, then the texts, each sized to its text.
     Text icon, productName, version, copyright;
     Text comments;  // word-wrapped: keeps its width and grows in height
-    kx::layout::Button ok;
+    layout::Button ok;
 };
 
 constexpr AboutLayout Window{
@@ -61,12 +63,12 @@ constexpr AboutLayout Window{
 
 }  // namespace
 
-TAboutBox::TAboutBox() : kx::Form(kx::Placement::ScreenCenter) {
+TAboutBox::TAboutBox() : Form(Placement::ScreenCenter) {
     setObjectName(QString::fromLatin1(Window.windowName));
-    setWindowTitle(kx::ToQString(Window.title));
+    setWindowTitle(ToQString(Window.title));
     // A fixed dialog frame whose title bar has only a close button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFont(kx::WindowFont(kx::kMsSansSerifFamily, kx::kEightPointPixels));
+    setFont(WindowFont(kMsSansSerifFamily, kEightPointPixels));
     ChooseTextColour();
     setFixedSize(Window.clientSize);
     CreatePanel();
@@ -85,14 +87,14 @@ void TAboutBox::CreatePanel() {
     icon->setObjectName(QString::fromLatin1(Window.icon.name));
     icon->setGeometry(Window.icon.place);
 
-    QLabel* productName = kx::layout::MakeText(*panel, Window.productName);
-    QLabel* version = kx::layout::MakeText(*panel, Window.version);
+    QLabel* productName = layout::MakeText(*panel, Window.productName);
+    QLabel* version = layout::MakeText(*panel, Window.version);
     // Screen readers read a dialog's loose texts only from three words up
     // (shorter ones are taken for captions of controls): the product's name
     // carries its version, so both are heard as the box opens.
     productName->setAccessibleName(productName->text() + QStringLiteral(", ") + version->text());
-    QLabel* copyright = kx::layout::MakeText(*panel, Window.copyright);
-    auto* comments = new QLabel(kx::ToQString(Window.comments.text), panel);
+    QLabel* copyright = layout::MakeText(*panel, Window.copyright);
+    auto* comments = new QLabel(ToQString(Window.comments.text), panel);
     comments->setObjectName(QString::fromLatin1(Window.comments.name));
     comments->setTextFormat(Qt::PlainText);
     comments->setWordWrap(true);
@@ -111,9 +113,9 @@ void TAboutBox::CreatePanel() {
 }
 
 void TAboutBox::CreateOkButton() {
-    QPushButton* ok = kx::layout::MakeButton(*this, Window.ok);
+    QPushButton* ok = layout::MakeButton(*this, Window.ok);
     ok->setDefault(true);
-    kx::On(ok, &QPushButton::clicked, this, [this] { SetModalResult(kx::ModalResult::Ok); });
+    On(ok, &QPushButton::clicked, this, [this] { SetModalResult(ModalResult::Ok); });
     // Only the button takes the focus, and has it when the box opens.
     ok->setFocus();
     OnShow = [ok] { ok->setFocus(); };
@@ -137,6 +139,8 @@ void TAboutBox::ChooseTextColour() {
 }
 
 void TAboutBox::changeEvent(QEvent* e) {
-    kx::Form::changeEvent(e);
+    Form::changeEvent(e);
     if (e->type() == QEvent::PaletteChange || e->type() == QEvent::ApplicationPaletteChange) ChooseTextColour();
 }
+
+}  // namespace kx

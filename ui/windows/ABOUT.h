@@ -2,7 +2,9 @@
 // The About box: the product's name, version and copyright, closed with OK.
 #include "ui/app/Form.h"
 
-class TAboutBox : public kx::Form {
+namespace kx {
+
+class TAboutBox : public Form {
 public:
     TAboutBox();  // its components are found by their object names
 
@@ -14,3 +16,5 @@ private:
     void CreatePanel();
     void CreateOkButton();
 };
+
+}  // namespace kx

@@ -2,7 +2,11 @@
 // The mass conversion window; its layout is in ConversionWindows.cpp.
 #include "ui/windows/UnitConvert.h"
 
+namespace kx {
+
 class TMassConvert : public TUnitConvert {
 public:
     TMassConvert();
 };
+
+}  // namespace kx

@@ -7,17 +7,19 @@
 #include "ui/windows/Busbar12.h"
 #include "ui/windows/Busbar13.h"
 
+namespace kx {
+
 namespace {
 using L = TUnitConvertLayout;
 
 constexpr L Linear{
     .windowName = "LinConvert",
-    .table = kx::LinearUnits,
+    .table = LinearUnits,
     .title = u"Linear Conversions",
     .clientWidth = 358,
     .clientHeight = 336,
     .resizable = false,
-    .helpContext = ConversionHelpContext,
+    .helpContext = kConversionHelpContext,
     .inputName = "LinInput",
     .outputName = "LinOutput",
     .firstInput = u"1.00",
@@ -42,12 +44,12 @@ constexpr L Linear{
 
 constexpr L Mass{
     .windowName = "MassConvert",
-    .table = kx::MassUnits,
+    .table = MassUnits,
     .title = u" Mass Conversions",
     .clientWidth = 399,
     .clientHeight = 246,
     .resizable = false,
-    .helpContext = ConversionHelpContext,
+    .helpContext = kConversionHelpContext,
     .inputName = "MassInput",
     .outputName = "MassOutput",
     .firstInput = u"1.0",
@@ -72,12 +74,12 @@ constexpr L Mass{
 
 constexpr L Area{
     .windowName = "AreaConvert",
-    .table = kx::AreaUnits,
+    .table = AreaUnits,
     .title = u" Area Conversions",
     .clientWidth = 426,
     .clientHeight = 361,
     .resizable = false,
-    .helpContext = ConversionHelpContext,
+    .helpContext = kConversionHelpContext,
     .inputName = "AreaInput",
     .outputName = "AreaOutput",
     .firstInput = u"1.0",
@@ -102,12 +104,12 @@ constexpr L Area{
 
 constexpr L Volume{
     .windowName = "VolConvert",
-    .table = kx::VolumeUnits,
+    .table = VolumeUnits,
     .title = u" Volume Conversions",
     .clientWidth = 456,
     .clientHeight = 370,
     .resizable = false,
-    .helpContext = ConversionHelpContext,
+    .helpContext = kConversionHelpContext,
     .inputName = "VolumeInput",
     .outputName = "VolumeOutput",
     .firstInput = u"1.0",
@@ -132,7 +134,7 @@ constexpr L Volume{
 
 constexpr L Torque{
     .windowName = "TorqueConvert",
-    .table = kx::TorqueUnits,
+    .table = TorqueUnits,
     .title = u"Torque Conversions",
     .clientWidth = 475,
     .clientHeight = 264,
@@ -162,7 +164,7 @@ constexpr L Torque{
 
 constexpr L Pressure{
     .windowName = "PressureConvert",
-    .table = kx::PressureUnits,
+    .table = PressureUnits,
     .title = u"Pressure Conversions",
     .clientWidth = 469,
     .clientHeight = 338,
@@ -198,3 +200,5 @@ TAreaConvert::TAreaConvert() : TUnitConvert(Area) {}
 TVolConvert::TVolConvert() : TUnitConvert(Volume) {}
 TTorqueConvert::TTorqueConvert() : TUnitConvert(Torque) {}
 TPressureConvert::TPressureConvert() : TUnitConvert(Pressure) {}
+
+}  // namespace kx

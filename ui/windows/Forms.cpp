@@ -11,10 +11,12 @@
 #include "ui/windows/Softstart.h"
 #include "ui/windows/StaticPF.h"
 
+namespace kx {
+
 namespace {
 
 template <class T>
-kx::Form& Create(kx::Application& app) {
+Form& Create(Application& app) {
     return app.CreateForm<T>();
 }
 
@@ -34,12 +36,14 @@ constexpr ToolWindow kToolWindows[] = {
 
 const std::span<const ToolWindow> ToolWindows = kToolWindows;
 
-CreatedForms CreateForms(kx::Application& app) {
+CreatedForms CreateForms(Application& app) {
     CreatedForms created{app.CreateForm<TSDIAppForm>(), {}};
     for (const ToolWindow& row : ToolWindows) {
-        kx::Form& window = row.create(app);
+        Form& window = row.create(app);
         created.main.Shows(row.shownBy, window);
         created.tools.push_back({row, window});
     }
     return created;
 }
+
+}  // namespace kx

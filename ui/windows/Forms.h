@@ -6,17 +6,18 @@
 
 #include "ui/app/Application.h"
 
-class TSDIAppForm;
 namespace kx {
+
 class Form;
-}
+
+class TSDIAppForm;
 
 // A tool window: the unit that holds it (its screenshot is named after it),
 // the main window's entry or command that shows it, and how it is made.
 struct ToolWindow {
     const char* unit;
     const char* shownBy;
-    kx::Form& (*create)(kx::Application& app);
+    Form& (*create)(Application& app);
 };
 // In creation order.
 extern const std::span<const ToolWindow> ToolWindows;
@@ -25,7 +26,7 @@ extern const std::span<const ToolWindow> ToolWindows;
 struct CreatedForms {
     struct Tool {
         const ToolWindow& row;
-        kx::Form& window;
+        Form& window;
     };
     TSDIAppForm& main;
     std::vector<Tool> tools;
@@ -33,4 +34,6 @@ struct CreatedForms {
 
 // Creates the main window, then each tool window, and gives each to the
 // main window to show from its entry.
-CreatedForms CreateForms(kx::Application& app);
+CreatedForms CreateForms(Application& app);
+
+}  // namespace kx

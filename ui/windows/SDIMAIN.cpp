@@ -21,6 +21,8 @@
 #include "ui/app/Form.h"
 #include "ui/app/HelpContext.h"
 
+namespace kx {
+
 std::function<void(QFileDialog&)> TSDIAppForm::RunFileDialog = [](QFileDialog& dialog) { dialog.exec(); };
 
 namespace {
@@ -220,7 +222,7 @@ QString Text(const char* text) { return QString::fromUtf8(text); }
 TSDIAppForm::TSDIAppForm() {
     setObjectName(QStringLiteral("SDIAppForm"));
     setWindowTitle(QStringLiteral("Kestrix Calculations"));
-    setFont(kx::WindowFont(kx::kSystemFamily, kx::kTenPointPixels));
+    setFont(WindowFont(kSystemFamily, kTenPointPixels));
     // No tool bar or dock toggles on a right click.
     setContextMenuPolicy(Qt::PreventContextMenu);
 
@@ -231,7 +233,7 @@ TSDIAppForm::TSDIAppForm() {
     resize(kClientSize + QSize(0, MainMenu1->sizeHint().height()));
 }
 
-void TSDIAppForm::Shows(const char* action, kx::Form& window) {
+void TSDIAppForm::Shows(const char* action, Form& window) {
     const QAction* shownBy = findChild<QAction*>(QString::fromLatin1(action));
     if (!shownBy) throw std::logic_error(std::string("the main window has no action ") + action);
     // A second window for one action would leave another action without.
@@ -249,7 +251,7 @@ void TSDIAppForm::ShowWindowOf(QObject* sender) {
 // Runs handler through the dispatch point whenever action is triggered,
 // telling it which action sent it.
 void TSDIAppForm::Connect(QAction* action, Handler handler) {
-    if (handler) kx::On(action, &QAction::triggered, this, [this, action, handler] { (this->*handler)(action); });
+    if (handler) On(action, &QAction::triggered, this, [this, action, handler] { (this->*handler)(action); });
 }
 
 QAction* TSDIAppForm::Command(const char* name) const {
@@ -269,10 +271,10 @@ void TSDIAppForm::CreateCommands() {
 
 void TSDIAppForm::CreateMenus() {
     // The menu bar stays inside the window on every desktop.
-    MainMenu1 = new kx::MainMenuBar(*this);
+    MainMenu1 = new MainMenuBar(*this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     MainMenu1->setNativeMenuBar(false);
-    kx::UseSystemFont(*MainMenu1);
+    UseSystemFont(*MainMenu1);
 
     QMenu* menu = nullptr;
     for (const MenuRow& row : kMenus) {
@@ -296,13 +298,13 @@ void TSDIAppForm::CreateMenus() {
         }
         if (row.shown == Shown::No) Hide(holder, action);
     }
-    kx::AssignAccessKeys(*MainMenu1);
+    AssignAccessKeys(*MainMenu1);
 }
 
 // An empty tool bar strip: every button is hidden. Untitled: a screen reader
 // calls it a tool bar, and the window offers no menu listing it.
 void TSDIAppForm::CreateToolBar() {
-    ToolBar1 = new kx::StripToolBar(QString(), kToolBarHeight);
+    ToolBar1 = new StripToolBar(QString(), kToolBarHeight);
     addToolBar(ToolBar1);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
@@ -321,7 +323,7 @@ void TSDIAppForm::CreateStatusBar() {
     StatusBar = statusBar();
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setFixedHeight(kStatusBarHeight);
-    kx::UseSystemFont(*StatusBar);
+    UseSystemFont(*StatusBar);
 
     for (QMenu* menu : MainMenu1->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
         connect(menu, &QMenu::aboutToHide, StatusBar, &QStatusBar::clearMessage);
@@ -350,15 +352,15 @@ bool TSDIAppForm::eventFilter(QObject* watched, QEvent* event) {
         // Help on the highlighted entry: the program installs none. The
         // report closes the menu first, and ends the bar's keyboard mode.
         MainMenu1->LeaveKeyboardMode();
-        kx::Application::Instance()->Dispatch(
-            [] { throw kx::EHelpError(u"No context-sensitive help installed"); });
+        Application::Instance()->Dispatch(
+            [] { throw EHelpError(u"No context-sensitive help installed"); });
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 std::unique_ptr<QFileDialog> TSDIAppForm::MakeFileDialog(QWidget* owner, QFileDialog::AcceptMode mode) {
-    auto dialog = std::make_unique<kx::AllFilesDialog>(owner);
+    auto dialog = std::make_unique<AllFilesDialog>(owner);
     dialog->setObjectName(mode == QFileDialog::AcceptOpen ? QStringLiteral("OpenDialog") : QStringLiteral("SaveDialog"));
     dialog->setAcceptMode(mode);
     // Qt's own dialog calls itself so; the system's would show no title at
@@ -372,3 +374,5 @@ std::unique_ptr<QFileDialog> TSDIAppForm::MakeFileDialog(QWidget* owner, QFileDi
     dialog->MatchEveryName();
     return dialog;
 }
+
+}  // namespace kx

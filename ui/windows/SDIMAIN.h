@@ -17,8 +17,8 @@ class QStatusBar;
 class QToolBar;
 
 namespace kx {
+
 class Form;
-}
 
 class TSDIAppForm : public QMainWindow {
 public:
@@ -28,9 +28,9 @@ public:
     // once each as the windows are created (ui/windows/Forms.cpp). A name
     // that is no action of this window, or one given twice, is a fault of
     // the program: it throws.
-    void Shows(const char* action, kx::Form& window);
+    void Shows(const char* action, Form& window);
 
-    kx::MainMenuBar* MainMenu1;
+    MainMenuBar* MainMenu1;
     QToolBar* ToolBar1;
     QStatusBar* StatusBar;
 
@@ -71,5 +71,7 @@ private:
     QAction* Command(const char* name) const;
     void ShowWindowOf(QObject* sender);
 
-    std::map<const QObject*, kx::Form*> shows_;  // what Shows was given, by action
+    std::map<const QObject*, Form*> shows_;  // what Shows was given, by action
 };
+
+}  // namespace kx

@@ -13,9 +13,11 @@
 #include "ui/widgets/ShownValue.h"
 #include "ui/windows/Layout.h"
 
+namespace kx {
+
 namespace {
 
-using kx::layout::Text;
+using layout::Text;
 
 // The captions of a family's sizes, beside the values and in what a screen
 // reader hears.
@@ -38,10 +40,10 @@ struct SoftStartLayout {
     const char* windowName;
     std::u16string_view title;
     QSize clientSize;
-    std::array<kx::layout::CaptionedList, 3> lists;  // application, rating, speed
+    std::array<layout::CaptionedList, 3> lists;  // application, rating, speed
     int listItemHeight;
     std::array<PanelLayout, 3> panels;  // in StarterFamilies order
-    kx::layout::Button exit;
+    layout::Button exit;
 };
 
 constexpr SoftStartLayout Window{
@@ -51,15 +53,15 @@ constexpr SoftStartLayout Window{
     .lists = {{
         {.caption = {"Label1", u"Application", {120, 17, 62, 16}},
          .name = "ListBox1",
-         .items = [] { return kx::ListItems(kx::ApplicationDuty, &kx::ApplicationRecord::Caption); },
+         .items = [] { return ListItems(ApplicationDuty, &ApplicationRecord::Caption); },
          .place = {88, 48, 177, 73}},
         {.caption = {"Label2", u"Rating", {392, 17, 36, 16}},
          .name = "ListBox2",
-         .items = [] { return kx::ListItems(kx::StarterRatings, &kx::StarterRatingRow::Caption); },
+         .items = [] { return ListItems(StarterRatings, &StarterRatingRow::Caption); },
          .place = {368, 48, 97, 73}},
         {.caption = {"Label3", u"Speed", {608, 17, 36, 16}},
          .name = "ListBox3",
-         .items = [] { return kx::ListItems(kx::StarterSpeedCaptions, std::identity{}); },
+         .items = [] { return ListItems(StarterSpeedCaptions, std::identity{}); },
          .place = {570, 48, 121, 73}},
     }},
     .listItemHeight = 13,
@@ -105,41 +107,41 @@ constexpr SoftStartLayout Window{
 };
 
 // The lines every model of a family has, below its sizes.
-QStringList Features(const kx::StarterFamilyRecord& family) {
-    QStringList features{kx::ToQString(family.Control)};
-    if (family.InternalBypass) features << kx::ToQString(kBypass);
+QStringList Features(const StarterFamilyRecord& family) {
+    QStringList features{ToQString(family.Control)};
+    if (family.InternalBypass) features << ToQString(kBypass);
     return features;
 }
 
 // One family's proposal as one phrase, in the panel's order and in the
 // window's own texts: "HPK5: HPK5-0023B, IP20, Height 295mm, Width 156mm,
 // Depth 192mm, Three Phase Control, Internal Bypass".
-QString Proposal(const kx::StarterFamilyRecord& family, const kx::StarterSize& size) {
-    QStringList parts{size.Model.empty() ? QStringLiteral("none") : kx::ToQString(size.Model)};
-    if (!size.Enclosure.empty()) parts << kx::ToQString(size.Enclosure);
+QString Proposal(const StarterFamilyRecord& family, const StarterSize& size) {
+    QStringList parts{size.Model.empty() ? QStringLiteral("none") : ToQString(size.Model)};
+    if (!size.Enclosure.empty()) parts << ToQString(size.Enclosure);
     for (const auto& [caption, value] :
          {std::pair{kHeight, size.Height}, std::pair{kWidth, size.Width}, std::pair{kDepth, size.Depth}}) {
-        if (!value.empty()) parts << kx::ToQString(caption) + u' ' + kx::ToQString(value);
+        if (!value.empty()) parts << ToQString(caption) + u' ' + ToQString(value);
     }
     parts << Features(family);
-    return kx::ToQString(family.Name) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+    return ToQString(family.Name) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
 }
 
 }  // namespace
 
-TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
+TSoftStartSelect::TSoftStartSelect() : Form(Placement::DesktopCenter) {
     setObjectName(QString::fromLatin1(Window.windowName));
-    setWindowTitle(kx::ToQString(Window.title));
+    setWindowTitle(ToQString(Window.title));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     // The model boxes lay out their texts as they are made: in a font that no
     // other window has loaded yet that would cost start-up time, so the
     // window takes its font when it is first shown, before anything else is
     // measured.
-    BeforeFirstShow([this] { setFont(kx::WindowFont(kx::kTahomaFamily, kx::kEightPointPixels)); });
+    BeforeFirstShow([this] { setFont(WindowFont(kTahomaFamily, kEightPointPixels)); });
     CreateLists();
     for (std::size_t f = 0; f < panels_.size(); ++f) CreatePanel(f);
-    QPushButton* exit = kx::layout::MakeButton(*this, Window.exit);
+    QPushButton* exit = layout::MakeButton(*this, Window.exit);
     exit->setAutoFillBackground(true);  // its focus changes repaint the button only
     // The button, the three lists, then the model box of each panel.
     QWidget* chain[] = {exit, ListBox1, ListBox2, ListBox3, panels_[0].model, panels_[1].model, panels_[2].model};
@@ -150,18 +152,18 @@ TSoftStartSelect::TSoftStartSelect() : kx::Form(kx::Placement::DesktopCenter) {
     OnCreate = [this] { FormCreate(); };
     OnPaint = [this] { ListBox1Click(); };
     // currentRowChanged: the user's changes only, since SetItemIndex is silent.
-    for (kx::ListBox* list : {ListBox1, ListBox2, ListBox3})
-        kx::On(list, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
-    kx::On(exit, &QPushButton::clicked, this, [this] { Button1Click(); });
+    for (ListBox* list : {ListBox1, ListBox2, ListBox3})
+        On(list, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
+    On(exit, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
 // The captions, then the lists, each list named by its caption.
 void TSoftStartSelect::CreateLists() {
-    const QFont captionFont = kx::WindowFont(kx::kTahomaFamily, kx::kTenPointPixels);
-    for (const kx::layout::CaptionedList& row : Window.lists) kx::layout::MakeText(*this, row.caption, &captionFont);
-    kx::ListBox** lists[] = {&ListBox1, &ListBox2, &ListBox3};
+    const QFont captionFont = WindowFont(kTahomaFamily, kTenPointPixels);
+    for (const layout::CaptionedList& row : Window.lists) layout::MakeText(*this, row.caption, &captionFont);
+    ListBox** lists[] = {&ListBox1, &ListBox2, &ListBox3};
     for (std::size_t i = 0; i < std::size(lists); ++i) {
-        kx::ListBox* made = *lists[i] = kx::layout::MakeList(*this, Window.lists[i], Window.listItemHeight);
+        ListBox* made = *lists[i] = layout::MakeList(*this, Window.lists[i], Window.listItemHeight);
         // Opaque: a list paints its own frame and scroll bar background, so a
         // change inside it never repaints the window's surface, whose paint
         // runs the selection.
@@ -173,36 +175,36 @@ void TSoftStartSelect::CreateLists() {
 // the lines every one of its models has.
 void TSoftStartSelect::CreatePanel(std::size_t f) {
     const PanelLayout& layout = Window.panels[f];
-    const kx::StarterFamilyRecord& family = kx::StarterFamilies[f];
-    const QString name = kx::ToQString(family.Name);
-    auto* panel = new kx::GroupPanel(this);
+    const StarterFamilyRecord& family = StarterFamilies[f];
+    const QString name = ToQString(family.Name);
+    auto* panel = new GroupPanel(this);
     if (layout.name) panel->setObjectName(QString::fromLatin1(layout.name));
     // Opaque: what the selection writes inside a panel repaints the panel,
     // never the window's surface, whose paint runs the selection.
     panel->setAutoFillBackground(true);
     panel->setGeometry(layout.place);
     panel->setAccessibleName(name);
-    auto* model = new kx::EditBox(name, panel);
+    auto* model = new EditBox(name, panel);
     model->setObjectName(name);
     model->setGeometry(layout.model);
     model->setAccessibleName(name + QStringLiteral(" model"));
 
-    auto caption = [&](const Text& row) { panel->Holds(*kx::layout::MakeText(*panel, row)); };
+    auto caption = [&](const Text& row) { panel->Holds(*layout::MakeText(*panel, row)); };
     // Each value says what it measures: the caption beside it, or for the
     // enclosure, which has none, its own.
     auto value = [&](const Text& row, const QString& what) {
-        kx::ShownValue* made = kx::layout::MakeValue(*panel, row);
+        ShownValue* made = layout::MakeValue(*panel, row);
         made->Names(name + u' ' + what);
         panel->Holds(*made);
         return made;
     };
-    kx::ShownValue* enclosure = value(layout.enclosure, QStringLiteral("Enclosure"));
+    ShownValue* enclosure = value(layout.enclosure, QStringLiteral("Enclosure"));
     caption(layout.heightCaption);
-    kx::ShownValue* height = value(layout.height, kx::ToQString(kHeight));
+    ShownValue* height = value(layout.height, ToQString(kHeight));
     caption(layout.widthCaption);
-    kx::ShownValue* width = value(layout.width, kx::ToQString(kWidth));
+    ShownValue* width = value(layout.width, ToQString(kWidth));
     caption(layout.depthCaption);
-    kx::ShownValue* depth = value(layout.depth, kx::ToQString(kDepth));
+    ShownValue* depth = value(layout.depth, ToQString(kDepth));
     caption({layout.control.name, family.Control, layout.control.place});
     if (family.InternalBypass) caption(layout.bypass);
     panels_[f] = {&family, panel, model, enclosure, height, width, depth};
@@ -218,19 +220,19 @@ void TSoftStartSelect::FormCreate() {
 // written repaints the window's surface.
 void TSoftStartSelect::ListBox1Click() {
     // The speed list is not read: no table depends on it.
-    const kx::StarterSelection selection = kx::SelectStarters(ListBox1->ItemIndex(), ListBox2->ItemIndex());
+    const StarterSelection selection = SelectStarters(ListBox1->ItemIndex(), ListBox2->ItemIndex());
     QStringList proposals;
     for (std::size_t f = 0; f < panels_.size(); ++f) {
         const FamilyPanel& p = panels_[f];
-        const kx::StarterSize& shown = selection[f];
+        const StarterSize& shown = selection[f];
         // The box may hold what the user typed; the same code is not written
         // again, so that a paint leaves the caret where the user put it.
-        const QString model = kx::ToQString(shown.Model);
-        if (p.model->text() != model) kx::ShowText(*p.model, model);
-        p.enclosure->Show(kx::ToQString(shown.Enclosure));
-        p.height->Show(kx::ToQString(shown.Height));
-        p.width->Show(kx::ToQString(shown.Width));
-        p.depth->Show(kx::ToQString(shown.Depth));
+        const QString model = ToQString(shown.Model);
+        if (p.model->text() != model) ShowText(*p.model, model);
+        p.enclosure->Show(ToQString(shown.Enclosure));
+        p.height->Show(ToQString(shown.Height));
+        p.width->Show(ToQString(shown.Width));
+        p.depth->Show(ToQString(shown.Depth));
         // A changed proposal is heard whole, at once, the focus being on a list.
         proposals << Proposal(*p.family, shown);
         p.group->Summarize(proposals.back());
@@ -242,3 +244,5 @@ void TSoftStartSelect::ListBox1Click() {
 }
 
 void TSoftStartSelect::Button1Click() { Close(); }
+
+}  // namespace kx

@@ -9,12 +9,12 @@
 #include "ui/widgets/ShownValue.h"
 
 namespace kx {
+
 class EditBox;
 class GroupPanel;
 class ListBox;
-}  // namespace kx
 
-class TSoftStartSelect : public kx::Form {
+class TSoftStartSelect : public Form {
 public:
     TSoftStartSelect();
 
@@ -24,23 +24,25 @@ public:
     void Button1Click();
 
     // What the handlers read; every component is found by its object name.
-    kx::ListBox* ListBox1 = nullptr;  // application
-    kx::ListBox* ListBox2 = nullptr;  // rating
-    kx::ListBox* ListBox3 = nullptr;  // speed; only selected, never read
+    ListBox* ListBox1 = nullptr;  // application
+    ListBox* ListBox2 = nullptr;  // rating
+    ListBox* ListBox3 = nullptr;  // speed; only selected, never read
 
 private:
     void CreateLists();
-    void CreatePanel(std::size_t family);  // of kx::StarterFamilies
+    void CreatePanel(std::size_t family);  // of StarterFamilies
 
     // One family's panel and the controls ListBox1Click writes.
     struct FamilyPanel {
-        const kx::StarterFamilyRecord* family;
-        kx::GroupPanel* group;
-        kx::EditBox* model;
-        kx::ShownValue* enclosure;
-        kx::ShownValue* height;
-        kx::ShownValue* width;
-        kx::ShownValue* depth;
+        const StarterFamilyRecord* family;
+        GroupPanel* group;
+        EditBox* model;
+        ShownValue* enclosure;
+        ShownValue* height;
+        ShownValue* width;
+        ShownValue* depth;
     };
     std::array<FamilyPanel, 3> panels_{};  // in the order SelectStarters answers
 };
+
+}  // namespace kx

@@ -13,9 +13,11 @@
 #include "ui/widgets/ShownValue.h"
 #include "ui/windows/Layout.h"
 
+namespace kx {
+
 namespace {
 
-using kx::layout::Text;
+using layout::Text;
 
 // A capacitor's caption and, beside it, its code.
 struct CapacitorRow {
@@ -26,10 +28,10 @@ struct StaticPfLayout {
     const char* windowName;
     std::u16string_view title;
     QSize clientSize;
-    std::array<kx::layout::CaptionedList, 2> lists;  // rating, pole count; each caption left of its list
+    std::array<layout::CaptionedList, 2> lists;  // rating, pole count; each caption left of its list
     int listItemHeight;
     std::array<CapacitorRow, 3> capacitors;
-    kx::layout::Button exit;
+    layout::Button exit;
 };
 
 constexpr StaticPfLayout Window{
@@ -39,11 +41,11 @@ constexpr StaticPfLayout Window{
     .lists = {{
         {.caption = {"Label1", u"Motor KW", {16, 24, 47, 13}},
          .name = "ListBox2",
-         .items = [] { return kx::ListItems(kx::CapacitorRatings, &kx::CapacitorRatingRow::Caption); },
+         .items = [] { return ListItems(CapacitorRatings, &CapacitorRatingRow::Caption); },
          .place = {69, 24, 60, 42}},
         {.caption = {"Label2", u"Motor Poles", {162, 24, 56, 13}},
          .name = "ListBox1",
-         .items = [] { return kx::ListItems(kx::CapacitorPoleCaptions, std::identity{}); },
+         .items = [] { return ListItems(CapacitorPoleCaptions, std::identity{}); },
          .place = {224, 24, 57, 42}},
     }},
     .listItemHeight = 13,
@@ -57,16 +59,16 @@ constexpr StaticPfLayout Window{
 
 }  // namespace
 
-TStaticpfform::TStaticpfform() : kx::Form(kx::Placement::MainFormCenter) {
+TStaticpfform::TStaticpfform() : Form(Placement::MainFormCenter) {
     setObjectName(QString::fromLatin1(Window.windowName));
-    setWindowTitle(kx::ToQString(Window.title));
+    setWindowTitle(ToQString(Window.title));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(kx::WindowFont(kx::kTahomaFamily, kx::kEightPointPixels));
+    setFont(WindowFont(kTahomaFamily, kEightPointPixels));
 
     CreateLists();
     CreateCapacitors();
-    QPushButton* exit = kx::layout::MakeButton(*this, Window.exit);
+    QPushButton* exit = layout::MakeButton(*this, Window.exit);
     setTabOrder(exit, ListBox1);
     setTabOrder(ListBox1, ListBox2);
     exit->setFocus();  // first in tab order
@@ -76,34 +78,34 @@ TStaticpfform::TStaticpfform() : kx::Form(kx::Placement::MainFormCenter) {
     OnShow = [this] { FormShow(); };
     OnClick = [this] { FormClick(); };
     // currentRowChanged: the user's changes only, since SetItemIndex is silent.
-    kx::On(ListBox1, &QListWidget::currentRowChanged, this, [this] { FormClick(); });
-    kx::On(ListBox2, &QListWidget::currentRowChanged, this, [this] { FormClick(); });
-    kx::On(exit, &QPushButton::clicked, this, [this] { ExitButtonClick(); });
+    On(ListBox1, &QListWidget::currentRowChanged, this, [this] { FormClick(); });
+    On(ListBox2, &QListWidget::currentRowChanged, this, [this] { FormClick(); });
+    On(exit, &QPushButton::clicked, this, [this] { ExitButtonClick(); });
 }
 
 // Each list named by its caption for a screen reader. The captions keep the
 // widths they were drawn with. Narrowed stretches are fonts of their own,
 // loaded only when the window is about to be seen.
 void TStaticpfform::CreateLists() {
-    kx::ListBox** lists[] = {&ListBox2, &ListBox1};
+    ListBox** lists[] = {&ListBox2, &ListBox1};
     for (std::size_t i = 0; i < std::size(lists); ++i) {
-        const kx::layout::CaptionedList& row = Window.lists[i];
-        QLabel* caption = kx::layout::MakeText(*this, row.caption);
-        *lists[i] = kx::layout::MakeList(*this, row, Window.listItemHeight);
-        BeforeFirstShow([caption, room = row.caption.place.width()] { kx::NarrowToFit(*caption, room); });
+        const layout::CaptionedList& row = Window.lists[i];
+        QLabel* caption = layout::MakeText(*this, row.caption);
+        *lists[i] = layout::MakeList(*this, row, Window.listItemHeight);
+        BeforeFirstShow([caption, room = row.caption.place.width()] { NarrowToFit(*caption, room); });
     }
 }
 
 // Which capacitor each value is, from the caption beside it; a new code is
 // heard without moving the focus from its list.
 void TStaticpfform::CreateCapacitors() {
-    const QFont large = kx::WindowFont(kx::kTahomaFamily, kx::kTenPointPixels);
+    const QFont large = WindowFont(kTahomaFamily, kTenPointPixels);
     std::array<QLabel*, 3> captions{};
     for (std::size_t i = 0; i < captions.size(); ++i)
-        captions[i] = kx::layout::MakeText(*this, Window.capacitors[i].caption, &large);
-    kx::ShownValue** values[] = {&Label6, &Label7, &Label8};
+        captions[i] = layout::MakeText(*this, Window.capacitors[i].caption, &large);
+    ShownValue** values[] = {&Label6, &Label7, &Label8};
     for (std::size_t i = 0; i < std::size(values); ++i) {
-        *values[i] = kx::layout::MakeValue(*this, Window.capacitors[i].value, &large);
+        *values[i] = layout::MakeValue(*this, Window.capacitors[i].value, &large);
         (*values[i])->Names(captions[i]->text(), true);
     }
     Label4 = captions[1];
@@ -115,7 +117,7 @@ void TStaticpfform::FormCreate() {
     ListBox2->SetItemIndex(1);
     Label4->hide();
     Label5->hide();
-    for (kx::ShownValue* value : {Label6, Label7, Label8}) value->Show(QString());
+    for (ShownValue* value : {Label6, Label7, Label8}) value->Show(QString());
 }
 
 // Touches only the first two values and the second caption: the third still
@@ -126,13 +128,15 @@ void TStaticpfform::FormClick() { ShowChoice(true); }
 
 // A caption shows beside its value only.
 void TStaticpfform::ShowChoice(bool withThird) {
-    const kx::CapacitorChoice choice = kx::LookupCapacitors(ListBox2->ItemIndex(), ListBox1->ItemIndex());
-    Label6->Show(kx::ToQString(choice.Capacitor1));
-    Label7->Show(kx::ToQString(choice.Capacitor2));
+    const CapacitorChoice choice = LookupCapacitors(ListBox2->ItemIndex(), ListBox1->ItemIndex());
+    Label6->Show(ToQString(choice.Capacitor1));
+    Label7->Show(ToQString(choice.Capacitor2));
     Label4->setVisible(!choice.Capacitor2.empty());
     if (!withThird) return;
-    Label8->Show(kx::ToQString(choice.Capacitor3));
+    Label8->Show(ToQString(choice.Capacitor3));
     Label5->setVisible(!choice.Capacitor3.empty());
 }
 
 void TStaticpfform::ExitButtonClick() { Close(); }
+
+}  // namespace kx

@@ -5,11 +5,12 @@
 #include "ui/widgets/ShownValue.h"
 
 class QLabel;
-namespace kx {
-class ListBox;
-}
 
-class TStaticpfform : public kx::Form {
+namespace kx {
+
+class ListBox;
+
+class TStaticpfform : public Form {
 public:
     TStaticpfform();
 
@@ -20,16 +21,18 @@ public:
     void ExitButtonClick();
 
     // What the handlers read; every component is found by its object name.
-    kx::ListBox* ListBox2 = nullptr;  // rating
-    kx::ListBox* ListBox1 = nullptr;  // pole count
+    ListBox* ListBox2 = nullptr;  // rating
+    ListBox* ListBox1 = nullptr;  // pole count
     QLabel* Label4 = nullptr;         // captions of the second and third codes
     QLabel* Label5 = nullptr;
-    kx::ShownValue* Label6 = nullptr;  // capacitor codes
-    kx::ShownValue* Label7 = nullptr;
-    kx::ShownValue* Label8 = nullptr;
+    ShownValue* Label6 = nullptr;  // capacitor codes
+    ShownValue* Label7 = nullptr;
+    ShownValue* Label8 = nullptr;
 
 private:
     void CreateLists();
     void CreateCapacitors();
     void ShowChoice(bool withThird);
 };
+
+}  // namespace kx

@@ -12,11 +12,13 @@
 #include "ui/widgets/EditBox.h"
 #include "ui/widgets/ShownValue.h"
 
+namespace kx {
+
 namespace {
 
 QString InUserFormat(std::u16string_view number) {
-    QString text = kx::ToQString(number);
-    text.replace(u'.', QChar(kx::FormatSettings.DecimalSeparator));
+    QString text = ToQString(number);
+    text.replace(u'.', QChar(FormatSettings.DecimalSeparator));
     return text;
 }
 
@@ -27,7 +29,7 @@ bool IsWithin(const QWidget* widget, const QWidget* container) {
 }  // namespace
 
 TUnitConvert::TUnitConvert(const TUnitConvertLayout& layout)
-    : kx::Form(kx::Placement::ScreenCenter), layout_(layout), handler_(layout.handler) {
+    : Form(Placement::ScreenCenter), layout_(layout), handler_(layout.handler) {
     SetUpFrame();
     for (std::size_t place = 0; place < layout.places.size(); ++place) CreateControl(place);
     ShowFirstValues();
@@ -39,13 +41,13 @@ TUnitConvert::TUnitConvert(const TUnitConvertLayout& layout)
 
 void TUnitConvert::SetUpFrame() {
     setObjectName(QString::fromLatin1(layout_.windowName));
-    setWindowTitle(kx::ToQString(layout_.title));
+    setWindowTitle(ToQString(layout_.title));
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     if (layout_.resizable) flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
-    setFont(kx::WindowFont(kx::kSystemFamily, kx::kTenPointPixels));
-    kx::SetHelpContext(*this, layout_.helpContext);
+    setFont(WindowFont(kSystemFamily, kTenPointPixels));
+    SetHelpContext(*this, layout_.helpContext);
     SetClientSize(layout_.clientWidth, layout_.clientHeight);
     if (layout_.resizable) {
         // The client size is only the first size of a resizable frame.
@@ -64,8 +66,8 @@ void TUnitConvert::CreateControl(std::size_t index) {
         // Both groups list the table's captions in table order, so item N of
         // either is row N.
         QStringList captions;
-        for (const kx::UnitEntry& row : layout_.table) captions << kx::ToQString(row.Caption);
-        auto* made = new RadioGroup(caption, captions, ConversionHelpContext, this);
+        for (const UnitEntry& row : layout_.table) captions << ToQString(row.Caption);
+        auto* made = new RadioGroup(caption, captions, kConversionHelpContext, this);
         made->setObjectName(QString::fromLatin1(name));
         made->setGeometry(rect);
         made->Arrange();
@@ -74,12 +76,12 @@ void TUnitConvert::CreateControl(std::size_t index) {
     // A static symbol paints its own background; a plain one is drawn on the
     // window's surface.
     auto symbol = [&](const char* name, const QFont* font) {
-        auto* made = new kx::ShownValue(this, name, QString(), rect, font);
+        auto* made = new ShownValue(this, name, QString(), rect, font);
         made->setAutoFillBackground(layout_.labels == TUnitConvertLayout::LabelKind::Static);
         return made;
     };
     auto box = [&](const char* name) {
-        auto* made = new kx::EditBox(this);
+        auto* made = new EditBox(this);
         made->setObjectName(QString::fromLatin1(name));
         made->setGeometry(rect);
         return made;
@@ -88,7 +90,7 @@ void TUnitConvert::CreateControl(std::size_t index) {
     case Role::InputGroup: InputGroup = group(QStringLiteral("From"), "InputGroup"); break;
     case Role::OutputGroup: OutputGroup = group(QStringLiteral("To"), "OutputGroup"); break;
     case Role::FromUnit: {
-        const QFont bold = kx::WindowFont(kx::kSystemFamily, kx::kTenPointPixels, true);
+        const QFont bold = WindowFont(kSystemFamily, kTenPointPixels, true);
         FromUnit = symbol("FromUnit", layout_.boldFromUnit ? &bold : nullptr);
         break;
     }
@@ -106,8 +108,8 @@ void TUnitConvert::ShowFirstValues() {
     OutputGroup->SetItemIndex(layout_.firstTo);
     const QString input = InUserFormat(layout_.firstInput);
     const QString output = InUserFormat(layout_.firstOutput);
-    kx::ShowText(*InputBox, input);
-    kx::ShowText(*OutputBox, output);
+    ShowText(*InputBox, input);
+    ShowText(*OutputBox, output);
     // Symbols stop short of the output box and of the window's right edge.
     FromUnit->SetRoom(OutputBox->x() - FromUnit->x());
     ToUnit->SetRoom(layout_.clientWidth - ToUnit->x());
@@ -116,8 +118,8 @@ void TUnitConvert::ShowFirstValues() {
     // and symbol, following the typed text and the result.
     FromUnit->Names(InputGroup->title());
     ToUnit->Names(OutputGroup->title());
-    FromUnit->ShowAfter(input, kx::ToQString(layout_.firstFromUnit));
-    ToUnit->ShowAfter(output, kx::ToQString(layout_.firstToUnit));
+    FromUnit->ShowAfter(input, ToQString(layout_.firstFromUnit));
+    ToUnit->ShowAfter(output, ToQString(layout_.firstToUnit));
     NameBoxes();
 }
 
@@ -154,7 +156,7 @@ TUnitConvert::~TUnitConvert() { disconnect(focusWatch_); }
 void TUnitConvert::Bind() {
     if (layout_.recalculates == TUnitConvertLayout::Recalculates::AtCreationAndFocus) {
         OnCreate = [this] { Handle(this); };
-        focusWatch_ = kx::On(qApp, &QApplication::focusChanged, this,
+        focusWatch_ = On(qApp, &QApplication::focusChanged, this,
                              [this](QWidget* old, QWidget* now) { OnFocusChanged(old, now); });
     } else {
         OnShow = [this] { Handle(this); };
@@ -164,7 +166,7 @@ void TUnitConvert::Bind() {
         // the item gaining it. Picking the selected item toggles nothing. The
         // boxes take their new names first, so that a result is announced
         // with the unit it is in.
-        kx::On(group->Buttons(), &QButtonGroup::idToggled, this, [this, group](int, bool checked) {
+        On(group->Buttons(), &QButtonGroup::idToggled, this, [this, group](int, bool checked) {
             if (!checked) return;
             NameBoxes();
             Handle(group);
@@ -172,12 +174,12 @@ void TUnitConvert::Bind() {
     }
     // An emptied box is heard as a screen reader calls one: "From: blank oz".
     // A text of two words ("From: oz") would not be read with the window.
-    kx::On(InputBox, &QLineEdit::textChanged, this, [this](const QString& text) {
+    On(InputBox, &QLineEdit::textChanged, this, [this](const QString& text) {
         FromUnit->SetLead(text.trimmed().isEmpty() ? QStringLiteral("blank") : text);
     });
     // textEdited, not textChanged: only the user's edits recalculate, never the
     // texts the window writes itself.
-    kx::On(InputBox, &QLineEdit::textEdited, this, [this] { Handle(InputBox); });
+    On(InputBox, &QLineEdit::textEdited, this, [this] { Handle(InputBox); });
 }
 
 // The focus entering InputGroup or the input box from another control of this
@@ -196,21 +198,23 @@ void TUnitConvert::VolumeOutputClick(QObject*) { convert(); }
 
 void TUnitConvert::convert() {
     const QString text = InputBox->text();
-    const kx::ConversionResult result = kx::ConvertUnits(
+    const ConversionResult result = ConvertUnits(
         layout_.table, std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()),
-        InputGroup->ItemIndex(), OutputGroup->ItemIndex(), kx::FormatSettings);
-    const QString shown = kx::ToQString(result.ResultText);
-    FromUnit->Show(kx::ToQString(result.FromSymbol));
+        InputGroup->ItemIndex(), OutputGroup->ItemIndex(), FormatSettings);
+    const QString shown = ToQString(result.ResultText);
+    FromUnit->Show(ToQString(result.FromSymbol));
     OutputBox->ShowResult(shown);
-    ToUnit->ShowAfter(shown, kx::ToQString(result.ToSymbol));
+    ToUnit->ShowAfter(shown, ToQString(result.ToSymbol));
 }
 
 // The captions come from the unit table, as the radio groups list them.
 void TUnitConvert::NameBoxes() {
     auto caption = [this](int row) {
-        return row >= 0 && row < static_cast<int>(layout_.table.size()) ? kx::ToQString(layout_.table[row].Caption)
+        return row >= 0 && row < static_cast<int>(layout_.table.size()) ? ToQString(layout_.table[row].Caption)
                                                                           : QString();
     };
     InputBox->setAccessibleName(QStringLiteral("Value in ") + caption(InputGroup->ItemIndex()));
     OutputBox->setAccessibleName(QStringLiteral("Result in ") + caption(OutputGroup->ItemIndex()));
 }
+
+}  // namespace kx

@@ -13,17 +13,18 @@
 #include "ui/widgets/ShownValue.h"
 #include "ui/app/Form.h"
 
+namespace kx {
+
 struct TUnitConvertLayout;
 
 // The conversions' help topic: every radio group of the six windows carries
 // it, and so do the linear, area, volume and mass windows themselves. F1 on
 // a unit asks for it, and so does F1 anywhere in those four windows; with no
 // help installed, the request is reported.
-inline constexpr int ConversionHelpContext = 1008;
+inline constexpr int kConversionHelpContext = 1008;
 
-class TUnitConvert : public kx::Form {
+class TUnitConvert : public Form {
 public:
-    using RadioGroup = kx::RadioGroup;
 
     // The constructor binds the layout's handler to every event that
     // recalculates.
@@ -46,10 +47,10 @@ public:
     // Owned by the window, created in the layout's declaration order.
     RadioGroup* InputGroup = nullptr;
     RadioGroup* OutputGroup = nullptr;
-    kx::ShownValue* FromUnit = nullptr;
-    kx::ShownValue* ToUnit = nullptr;
-    kx::EditBox* InputBox = nullptr;   // named by the layout: LinInput, AreaInput, ...
-    kx::EditBox* OutputBox = nullptr;  // LinOutput, AreaOutput, ...
+    ShownValue* FromUnit = nullptr;
+    ShownValue* ToUnit = nullptr;
+    EditBox* InputBox = nullptr;   // named by the layout: LinInput, AreaInput, ...
+    EditBox* OutputBox = nullptr;  // LinOutput, AreaOutput, ...
 
 private:
     void SetUpFrame();
@@ -82,7 +83,7 @@ struct TUnitConvertLayout {
     enum class Recalculates { AtCreationAndFocus, AtShowing };
 
     const char* windowName;
-    kx::UnitTable table;
+    UnitTable table;
     std::u16string_view title;
     int clientWidth, clientHeight;
     bool resizable;  // resizable frame with a maximize button, else fixed
@@ -97,3 +98,5 @@ struct TUnitConvertLayout {
     TUnitConvert::Handler handler;  // the window's one event handler
     std::array<Place, 6> places;  // in declaration order
 };
+
+}  // namespace kx

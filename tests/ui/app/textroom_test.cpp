@@ -113,15 +113,15 @@ void ExpectRoomAsShown(TextRoomTest& test, std::function<kx::ModalResult(kx::For
 
 TEST_F(TextRoomTest, EveryWindowAsShownGivesEveryTextItsRoom) {
     auto show = [this](kx::Form& f, std::function<kx::ModalResult(kx::Form&)> body) { return ShowModalAnd(f, body); };
-    ExpectRoomAsShown<TAboutBox>(*this, show);
-    ExpectRoomAsShown<TStaticpfform>(*this, show);
-    ExpectRoomAsShown<TSoftStartSelect>(*this, show);
-    ExpectRoomAsShown<TLinConvert>(*this, show);
-    ExpectRoomAsShown<TAreaConvert>(*this, show);
-    ExpectRoomAsShown<TVolConvert>(*this, show);
-    ExpectRoomAsShown<TMassConvert>(*this, show);
-    ExpectRoomAsShown<TTorqueConvert>(*this, show);
-    ExpectRoomAsShown<TPressureConvert>(*this, show);
+    ExpectRoomAsShown<kx::TAboutBox>(*this, show);
+    ExpectRoomAsShown<kx::TStaticpfform>(*this, show);
+    ExpectRoomAsShown<kx::TSoftStartSelect>(*this, show);
+    ExpectRoomAsShown<kx::TLinConvert>(*this, show);
+    ExpectRoomAsShown<kx::TAreaConvert>(*this, show);
+    ExpectRoomAsShown<kx::TVolConvert>(*this, show);
+    ExpectRoomAsShown<kx::TMassConvert>(*this, show);
+    ExpectRoomAsShown<kx::TTorqueConvert>(*this, show);
+    ExpectRoomAsShown<kx::TPressureConvert>(*this, show);
 }
 
 }  // namespace

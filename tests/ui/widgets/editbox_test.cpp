@@ -54,7 +54,7 @@ TEST_F(EditBoxTest, PasteTakenWholeUpToTheLimitThenRefusedWithAReport) {
     EXPECT_EQ(seen, QStringList{}) << "a handler ran for the refused edit";
 
     // Refused over a text that does not parse: the one report is the refusal's.
-    TLinConvert window;
+    kx::TLinConvert window;
     window.show();
     QTest::keyClick(window.InputBox, Qt::Key_X);
     const QString kept = window.InputBox->text();
@@ -67,7 +67,7 @@ TEST_F(EditBoxTest, PasteTakenWholeUpToTheLimitThenRefusedWithAReport) {
 
 // The whole pasted text reaches the conversion.
 TEST_F(EditBoxTest, LinearWindowConvertsALongPastedNumber) {
-    TLinConvert window;
+    kx::TLinConvert window;
     window.InputGroup->SetItemIndex(2);   // Meter
     window.OutputGroup->SetItemIndex(0);  // Millimeter
     window.show();
@@ -305,7 +305,7 @@ TEST_F(EditBoxTest, UndoKeptForTypingDroppedAfterLargePastes) {
 // conversion window as anywhere. What the layout gives with AltGr (X11 tells
 // it apart from Alt; Windows sends it as Ctrl+Alt) is typed.
 TEST_F(EditBoxTest, AltChordTypesNothingAltGrCharacterIsTyped) {
-    TLinConvert window;
+    kx::TLinConvert window;
     window.show();
     window.InputBox->setFocus();
     window.InputBox->selectAll();

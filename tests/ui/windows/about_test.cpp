@@ -20,7 +20,7 @@ using AboutBoxTest = UiTest;
 // The box as drawn: a 298 x 218 client area holding a sunken panel and the
 // OK button below it; the picture and the four labels sit in the panel.
 TEST_F(AboutBoxTest, Layout) {
-    TAboutBox about;
+    kx::TAboutBox about;
     auto* panel = Named<QFrame>(about, "Panel1");
     auto* icon = Named<QLabel>(about, "ProgramIcon");
     auto* productName = Named<QLabel>(about, "ProductName");
@@ -112,7 +112,7 @@ TEST_F(AboutBoxTest, TextReadableOnTheThemesButtonFace) {
         {"dark", QColor(0x35, 0x35, 0x35), QColor(0xEE, 0xEE, 0xEE), false},
         {"dark with faint text", QColor(0x20, 0x20, 0x28), QColor(0x40, 0x40, 0x40), false},
     };
-    auto check = [](const TAboutBox& about, const Case& c) {
+    auto check = [](const kx::TAboutBox& about, const Case& c) {
         const QColor face = about.palette().color(about.backgroundRole());
         for (const char* name : {"ProductName", "Version", "Copyright", "Comments"}) {
             const QLabel* label = Named<QLabel>(about, name);
@@ -127,12 +127,12 @@ TEST_F(AboutBoxTest, TextReadableOnTheThemesButtonFace) {
     };
     for (const Case& c : cases) {
         theme(c.face, c.themeText);
-        TAboutBox about;
+        kx::TAboutBox about;
         check(about, c);
     }
     // Switched while the box exists.
     theme(cases[0].face, cases[0].themeText);
-    TAboutBox about;
+    kx::TAboutBox about;
     for (const Case& c : cases) {
         theme(c.face, c.themeText);
         QCoreApplication::processEvents();
@@ -142,7 +142,7 @@ TEST_F(AboutBoxTest, TextReadableOnTheThemesButtonFace) {
 }
 
 TEST_F(AboutBoxTest, ModalResults) {
-    TAboutBox about;
+    kx::TAboutBox about;
     QPushButton* ok = Named<QPushButton>(about, "OKButton");
     const ModalCase cases[] = {
         {"OK button", [&](kx::Form&) { QTest::mouseClick(ok, Qt::LeftButton); return kx::ModalResult::None; }, kx::ModalResult::Ok},

@@ -45,11 +45,11 @@ struct Window {
 };
 
 const Window kToolWindows[] = {
-    {"AboutBox", Make<TAboutBox>()},          {"Staticpfform", Make<TStaticpfform>()},
-    {"LinConvert", Make<TLinConvert>()},      {"MassConvert", Make<TMassConvert>()},
-    {"AreaConvert", Make<TAreaConvert>()},    {"VolConvert", Make<TVolConvert>()},
-    {"TorqueConvert", Make<TTorqueConvert>()}, {"PressureConvert", Make<TPressureConvert>()},
-    {"SoftStartSelect", Make<TSoftStartSelect>()},
+    {"AboutBox", Make<kx::TAboutBox>()},          {"Staticpfform", Make<kx::TStaticpfform>()},
+    {"LinConvert", Make<kx::TLinConvert>()},      {"MassConvert", Make<kx::TMassConvert>()},
+    {"AreaConvert", Make<kx::TAreaConvert>()},    {"VolConvert", Make<kx::TVolConvert>()},
+    {"TorqueConvert", Make<kx::TTorqueConvert>()}, {"PressureConvert", Make<kx::TPressureConvert>()},
+    {"SoftStartSelect", Make<kx::TSoftStartSelect>()},
 };
 
 const FormFactory& FactoryOf(const std::string& window) {
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AccessibilityTest, ConversionBoxesFollowTheSelectedUnitsWhetherOrNotTheTextParses) {
     WhileShown(FactoryOf("LinConvert"), [&](kx::Form& form) {
-        auto& window = static_cast<TLinConvert&>(form);
+        auto& window = static_cast<kx::TLinConvert&>(form);
         window.InputGroup->Item(4)->click();  // Inch
         EXPECT_EQ(NameOf(window.InputBox), "Value in Inch");
         EXPECT_EQ(NameOf(window.FromUnit), "From: 1.00 \"");
@@ -182,7 +182,7 @@ TEST_F(AccessibilityTest, ConversionBoxesFollowTheSelectedUnitsWhetherOrNotTheTe
 // the group is said once, as the focus enters it.
 TEST_F(AccessibilityTest, RadioItemsReadWithoutTheGroupAsTheirLabel) {
     WhileShown(FactoryOf("LinConvert"), [&](kx::Form& form) {
-        auto& window = static_cast<TLinConvert&>(form);
+        auto& window = static_cast<kx::TLinConvert&>(form);
         for (kx::RadioGroup* group : {window.InputGroup, window.OutputGroup}) {
             QAccessibleInterface* item = QAccessible::queryAccessibleInterface(group->Item(2));
             ASSERT_TRUE(item);
@@ -204,7 +204,7 @@ TEST_F(AccessibilityTest, RadioItemsReadWithoutTheGroupAsTheirLabel) {
 // going over the window line by line reads "1.00 M", not "1.00 From: 1.00 M".
 TEST_F(AccessibilityTest, ShownValuesTextIsWhatTheyShow) {
     WhileShown(FactoryOf("LinConvert"), [&](kx::Form& form) {
-        auto& window = static_cast<TLinConvert&>(form);
+        auto& window = static_cast<kx::TLinConvert&>(form);
         QAccessibleInterface* from = QAccessible::queryAccessibleInterface(window.FromUnit);
         ASSERT_TRUE(from);
         EXPECT_EQ(from->role(), QAccessible::StaticText);
@@ -217,7 +217,7 @@ TEST_F(AccessibilityTest, ShownValuesTextIsWhatTheyShow) {
 
 TEST_F(AccessibilityTest, CapacitorNamesFollowTheSelection) {
     WhileShown(FactoryOf("Staticpfform"), [&](kx::Form& form) {
-        auto& window = static_cast<TStaticpfform&>(form);
+        auto& window = static_cast<kx::TStaticpfform&>(form);
         window.ListBox2->setCurrentRow(13);  // 160KW
         window.ListBox1->setCurrentRow(3);   // 8 Pole
         EXPECT_EQ(NameOf(window.Label6), "Capacitor 1: KRE9-20");
@@ -231,7 +231,7 @@ TEST_F(AccessibilityTest, CapacitorNamesFollowTheSelection) {
 
 TEST_F(AccessibilityTest, SizeNamesFollowTheSelection) {
     WhileShown(FactoryOf("SoftStartSelect"), [&](kx::Form& form) {
-        auto& window = static_cast<TSoftStartSelect&>(form);
+        auto& window = static_cast<kx::TSoftStartSelect&>(form);
         window.ListBox1->setCurrentRow(0);   // Agitator
         window.ListBox2->setCurrentRow(11);  // 30KW: a model without sizes
         EXPECT_EQ(Named<QLineEdit>(window, "HPK5")->text(), "HPK5-0096B");
@@ -245,7 +245,7 @@ TEST_F(AccessibilityTest, SizeNamesFollowTheSelection) {
 // are heard in its name, never one by one among the window's texts.
 TEST_F(AccessibilityTest, SoftStarterWindowSaysItsProposalsAndPanelsHoldTheirLabels) {
     WhileShown(FactoryOf("SoftStartSelect"), [&](kx::Form& form) {
-        auto& window = static_cast<TSoftStartSelect&>(form);
+        auto& window = static_cast<kx::TSoftStartSelect&>(form);
         EXPECT_EQ(window.accessibleDescription(),
                   "RDV7: RDV70018, IP42, Height 380mm, Width 185mm, Depth 180mm, Three Phase Control. "
                   "QTRe: none, Two Phase Control, Internal Bypass. "
@@ -273,7 +273,7 @@ TEST_F(AccessibilityTest, SoftStarterWindowSaysItsProposalsAndPanelsHoldTheirLab
 TEST_F(AccessibilityTest, ChangedResultsAreAnnouncedOnceWithWhatTheyAre) {
     Announcements heard;
     WhileShown(FactoryOf("LinConvert"), [&](kx::Form& form) {
-        auto& window = static_cast<TLinConvert&>(form);
+        auto& window = static_cast<kx::TLinConvert&>(form);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         heard.Take();
         window.InputBox->setFocus();
@@ -288,7 +288,7 @@ TEST_F(AccessibilityTest, ChangedResultsAreAnnouncedOnceWithWhatTheyAre) {
         EXPECT_EQ(heard.Take(), "Result in Millimeter 3000\nResult in Centimeter 300");
     });
     WhileShown(FactoryOf("Staticpfform"), [&](kx::Form& form) {
-        auto& window = static_cast<TStaticpfform&>(form);
+        auto& window = static_cast<kx::TStaticpfform&>(form);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         heard.Take();
         window.ListBox2->setCurrentRow(13);  // 160KW
@@ -300,7 +300,7 @@ TEST_F(AccessibilityTest, ChangedResultsAreAnnouncedOnceWithWhatTheyAre) {
                   "Capacitor 1 KRE9-30, Capacitor 2 none, Capacitor 3 none");
     });
     WhileShown(FactoryOf("SoftStartSelect"), [&](kx::Form& form) {
-        auto& window = static_cast<TSoftStartSelect&>(form);
+        auto& window = static_cast<kx::TSoftStartSelect&>(form);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         heard.Take();
         window.ListBox3->setCurrentRow(3);  // the speed changes no model
@@ -366,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(EveryToolWindow, ScreenReaderWalk, ::testing::ValuesIn(
                          [](const ::testing::TestParamInfo<Window>& info) { return std::string(info.param.name); });
 
 TEST_F(AccessibilityTest, ScreenReaderWalkOfTheMainWindowFindsNoUnnamedControl) {
-    TSDIAppForm window;
+    kx::TSDIAppForm window;
     window.show();
     app().processEvents();
     ExpectEveryControlNamed(window);

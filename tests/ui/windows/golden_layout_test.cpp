@@ -54,11 +54,11 @@ QWidget* Make() {
     return new T();
 }
 const Class Classes[] = {
-    {"TSDIAppForm", Make<TSDIAppForm>},       {"TAboutBox", Make<TAboutBox>},
-    {"TStaticpfform", Make<TStaticpfform>},   {"TLinConvert", Make<TLinConvert>},
-    {"TMassConvert", Make<TMassConvert>},     {"TAreaConvert", Make<TAreaConvert>},
-    {"TVolConvert", Make<TVolConvert>},       {"TTorqueConvert", Make<TTorqueConvert>},
-    {"TPressureConvert", Make<TPressureConvert>}, {"TSoftStartSelect", Make<TSoftStartSelect>},
+    {"TSDIAppForm", Make<kx::TSDIAppForm>},       {"TAboutBox", Make<kx::TAboutBox>},
+    {"TStaticpfform", Make<kx::TStaticpfform>},   {"TLinConvert", Make<kx::TLinConvert>},
+    {"TMassConvert", Make<kx::TMassConvert>},     {"TAreaConvert", Make<kx::TAreaConvert>},
+    {"TVolConvert", Make<kx::TVolConvert>},       {"TTorqueConvert", Make<kx::TTorqueConvert>},
+    {"TPressureConvert", Make<kx::TPressureConvert>}, {"TSoftStartSelect", Make<kx::TSoftStartSelect>},
 };
 
 std::unique_ptr<QWidget> MakeAlone(const Row& window) {
@@ -177,7 +177,7 @@ protected:
     // The program's windows, created as at start-up; deleted last first.
     void CreateProgramWindows() {
         ASSERT_EQ(app().MainForm(), nullptr) << "a window of another test is still there";
-        CreateForms(app());
+        kx::CreateForms(app());
         for (const Row& row : golden::Windows()) {
             QWidget* made = nullptr;
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -402,10 +402,10 @@ TEST_F(GoldenLists, ComponentsHelpContexts) {
 TEST_F(GoldenLists, ConversionGroupsListTheirTablesCaptions) {
     for (const Row& row : golden::QtRows("windows.txt", "ConversionGroups")) {
         std::unique_ptr<QWidget> alone = MakeAlone(golden::WindowRow(row[0]));
-        auto* form = dynamic_cast<TUnitConvert*>(alone.get());
+        auto* form = dynamic_cast<kx::TUnitConvert*>(alone.get());
         ASSERT_NE(form, nullptr) << row.Where();
         const QStringList captions = golden::Captions("units.txt", row[1].toStdString());
-        for (TUnitConvert::RadioGroup* group : {form->InputGroup, form->OutputGroup}) {
+        for (kx::RadioGroup* group : {form->InputGroup, form->OutputGroup}) {
             QStringList items;
             for (int i = 0; i < group->Count(); ++i) items << group->Item(i)->text();
             EXPECT_EQ(items, captions) << row.Where() << " " << group->objectName().toStdString();

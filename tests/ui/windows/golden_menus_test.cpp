@@ -36,22 +36,22 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         ASSERT_EQ(app().MainForm(), nullptr) << "a window of another test is still there";
-        CreateForms(app());
-        main = dynamic_cast<TSDIAppForm*>(app().MainForm());
+        kx::CreateForms(app());
+        main = dynamic_cast<kx::TSDIAppForm*>(app().MainForm());
         ASSERT_NE(main, nullptr);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (dynamic_cast<kx::Form*>(w)) tools.emplace_back(w);
         main->show();
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-        TSDIAppForm::RunFileDialog = [this](QFileDialog& d) { ran << d.objectName(); };
+        kx::TSDIAppForm::RunFileDialog = [this](QFileDialog& d) { ran << d.objectName(); };
         app().SetModalLoop([this](kx::Form& f) {
             ran << "shows " + f.objectName();
             return kx::ModalResult::Ok;
         });
     }
     void TearDown() override {
-        TSDIAppForm::RunFileDialog = [](QFileDialog& d) { d.exec(); };
+        kx::TSDIAppForm::RunFileDialog = [](QFileDialog& d) { d.exec(); };
         tools.clear();
         delete main;
         UiTest::TearDown();
@@ -74,7 +74,7 @@ protected:
         return ran;
     }
 
-    TSDIAppForm* main = nullptr;
+    kx::TSDIAppForm* main = nullptr;
     std::vector<std::unique_ptr<QWidget>> tools;
     QStringList ran;
 };

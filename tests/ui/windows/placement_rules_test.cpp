@@ -33,7 +33,7 @@ TEST_F(PlacementRules, EachWindowByItsRuleAtItsFirstShowingThenWhereLeft) {
     ASSERT_NE(desktop, work);
 
     ASSERT_EQ(app().MainForm(), nullptr) << "a window of another test is still there";
-    CreateForms(app());
+    kx::CreateForms(app());
     QWidget* main = app().MainForm();
     ASSERT_NE(main, nullptr);
     std::map<QString, kx::Form*> forms;

@@ -79,14 +79,14 @@ class MainFormTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        form = std::make_unique<TSDIAppForm>();
+        form = std::make_unique<kx::TSDIAppForm>();
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        TSDIAppForm::RunFileDialog = [this](QFileDialog& d) { dialogs << d.objectName(); };
+        kx::TSDIAppForm::RunFileDialog = [this](QFileDialog& d) { dialogs << d.objectName(); };
     }
     void TearDown() override {
-        TSDIAppForm::RunFileDialog = [](QFileDialog& d) { d.exec(); };
+        kx::TSDIAppForm::RunFileDialog = [](QFileDialog& d) { d.exec(); };
         form.reset();
         UiTest::TearDown();
     }
@@ -127,7 +127,7 @@ protected:
     };
     ShownDialog ShowDialogOn(QFileDialog::AcceptMode mode, const QString& folder, int rows) {
         ShownDialog shown;
-        shown.dialog = TSDIAppForm::MakeFileDialog(form.get(), mode);
+        shown.dialog = kx::TSDIAppForm::MakeFileDialog(form.get(), mode);
         shown.dialog->setDirectory(folder);
         shown.dialog->show();
         shown.model = shown.dialog->findChild<QFileSystemModel*>();
@@ -143,7 +143,7 @@ protected:
         return form->MainMenu1->grab(form->MainMenu1->actionGeometry(menu->menuAction())).toImage();
     }
 
-    std::unique_ptr<TSDIAppForm> form;
+    std::unique_ptr<kx::TSDIAppForm> form;
     QStringList dialogs;
 };
 
@@ -237,7 +237,7 @@ TEST_F(MainFormTest, MenusReadAsShownWithTheirKeysAndHints) {
 }
 
 TEST_F(MainFormTest, AltKeysOpenMenusAndRunEntries) {
-    std::unique_ptr<TAboutBox> about(&app().CreateForm<TAboutBox>());
+    std::unique_ptr<kx::TAboutBox> about(&app().CreateForm<kx::TAboutBox>());
     form->Shows("HelpAbout1", *about);
     QString shown;
     app().SetModalLoop([&](kx::Form& f) {
@@ -452,7 +452,7 @@ TEST_F(MainFormTest, ShortcutsWorkOnlyInTheActiveMainWindow) {
     EXPECT_TRUE(reports.empty());
 
     // With the About box shown, the keys reach its own controls only.
-    TAboutBox about;
+    kx::TAboutBox about;
     dialogs.clear();
     ShowModalAnd(about, [&](kx::Form& f) {
         for (const Case& c : cases) QTest::keyClick(&f, c.key, Qt::ControlModifier);
@@ -594,7 +594,7 @@ TEST_F(MainFormTest, FileDialogsReadLabelledAndCloseTheirCompletion) {
     for (QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
         for (const Close& c : closes) {
             SCOPED_TRACE(c.how);
-            std::unique_ptr<QFileDialog> dialog = TSDIAppForm::MakeFileDialog(form.get(), mode);
+            std::unique_ptr<QFileDialog> dialog = kx::TSDIAppForm::MakeFileDialog(form.get(), mode);
             dialog->setDirectory(dir.path());
             dialog->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
@@ -655,7 +655,7 @@ TEST_F(MainFormTest, FileDialogsStoreNothing) {
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/QtProject.conf");
     const QFileInfo before(stored);
     for (QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
-        std::unique_ptr<QFileDialog> dialog = TSDIAppForm::MakeFileDialog(form.get(), mode);
+        std::unique_ptr<QFileDialog> dialog = kx::TSDIAppForm::MakeFileDialog(form.get(), mode);
         dialog->show();
         dialog->reject();
     }
@@ -723,7 +723,7 @@ TEST_F(MainFormTest, SaveDialogNeverAsksToReplaceAFile) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("motor.txt");
     ASSERT_TRUE(WriteFile(dir, "motor.txt", "kept"));
-    std::unique_ptr<QFileDialog> dialog = TSDIAppForm::MakeFileDialog(form.get(), QFileDialog::AcceptSave);
+    std::unique_ptr<QFileDialog> dialog = kx::TSDIAppForm::MakeFileDialog(form.get(), QFileDialog::AcceptSave);
     dialog->setDirectory(dir.path());
     dialog->show();
     dialog->selectFile(path);
@@ -807,7 +807,7 @@ TEST_F(MainFormTest, EntriesShowTheirWindows) {
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(ReportTexts(), QStringList{"no window was given to HelpAbout1."});
     reports.clear();
-    TAboutBox unshown;
+    kx::TAboutBox unshown;
     EXPECT_THROW(form->Shows("NoSuchEntry", unshown), std::logic_error) << "a name that is no action";
     form->Shows("Bulk1", unshown);
     EXPECT_THROW(form->Shows("Bulk1", unshown), std::logic_error) << "an action given a second window";
@@ -815,7 +815,7 @@ TEST_F(MainFormTest, EntriesShowTheirWindows) {
     // Created as start-up creates them; the application owns them until
     // they are deleted here.
     std::vector<std::unique_ptr<QWidget>> windows;
-    for (const ToolWindow& row : ToolWindows) {
+    for (const kx::ToolWindow& row : kx::ToolWindows) {
         kx::Form& window = row.create(app());
         windows.emplace_back(&window);
         form->Shows(row.shownBy, window);
@@ -847,7 +847,7 @@ using StartUp = UiTest;
 // the main window first; each tool window opens from its own entry.
 TEST_F(StartUp, CreatesEveryWindowOnceInOrder) {
     ASSERT_EQ(app().MainForm(), nullptr) << "a window of another test is still there";
-    const CreatedForms created = CreateForms(app());
+    const kx::CreatedForms created = kx::CreateForms(app());
     QStringList names;
     for (QWidget* window : app().Forms()) names << window->objectName();
     QStringList expected;

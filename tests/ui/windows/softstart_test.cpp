@@ -36,7 +36,7 @@ class SoftStartTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        form = std::make_unique<TSoftStartSelect>();
+        form = std::make_unique<kx::TSoftStartSelect>();
         app().Dispatch(form->OnCreate);  // as the program's creation does
     }
 
@@ -59,7 +59,7 @@ protected:
     QLineEdit* Edit(const char* name) const { return Named<QLineEdit>(name); }
     QLabel* Text(const char* name) const { return Named<QLabel>(name); }
 
-    std::unique_ptr<TSoftStartSelect> form;
+    std::unique_ptr<kx::TSoftStartSelect> form;
 };
 
 TEST_F(SoftStartTest, CreationOnlySelectsAndTheFirstShowingProposesAModelPerFamily) {

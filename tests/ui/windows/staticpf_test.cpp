@@ -23,7 +23,7 @@ class StaticPfTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        form = std::make_unique<TStaticpfform>();
+        form = std::make_unique<kx::TStaticpfform>();
         app().Dispatch(form->OnCreate);  // as the program's creation does
     }
 
@@ -49,7 +49,7 @@ protected:
     }
     QLabel* Text(const char* name) const { return Named<QLabel>(name); }
 
-    std::unique_ptr<TStaticpfform> form;
+    std::unique_ptr<kx::TStaticpfform> form;
 };
 
 TEST_F(StaticPfTest, CreationSelectsSilentlyAndTheFirstShowingShowsOneCapacitor) {

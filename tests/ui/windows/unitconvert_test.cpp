@@ -31,13 +31,13 @@ QString ParseFailure(const QString& text) { return "'" + text + "' is not a vali
 // Created as the program creates its windows, by the application, whose
 // creation handler runs through the dispatch point.
 template <class T>
-TUnitConvert* Created() {
+kx::TUnitConvert* Created() {
     return &kx::Application::Instance()->CreateForm<T>();
 }
 
 struct Window {
     const char* name;
-    std::function<TUnitConvert*()> make;  // Created<T>
+    std::function<kx::TUnitConvert*()> make;  // Created<T>
     // The first texts of the output box and both labels, before any recalculation.
     QString firstOutput, firstFromUnit, firstToUnit;
     // What the first showing shows.
@@ -49,14 +49,14 @@ struct Window {
 };
 
 const Window Windows[] = {
-    {"Linear", Created<TLinConvert>, "1000", "", "", "1000", "M", "mm", true, true, 2, false},
-    {"Area", Created<TAreaConvert>, "1", "Unit", "Unit", "1000000", "sq M", "sq mm", false, true, 0, false},
-    {"Volume", Created<TVolConvert>, "1.0", "Cu Inch", "Cu cm", "16.387064", "Cu inch", "Cu cm", false, true,
+    {"Linear", Created<kx::TLinConvert>, "1000", "", "", "1000", "M", "mm", true, true, 2, false},
+    {"Area", Created<kx::TAreaConvert>, "1", "Unit", "Unit", "1000000", "sq M", "sq mm", false, true, 0, false},
+    {"Volume", Created<kx::TVolConvert>, "1.0", "Cu Inch", "Cu cm", "16.387064", "Cu inch", "Cu cm", false, true,
      0, false},
-    {"Mass", Created<TMassConvert>, "1", "FromUnit", "ToUnit", "28.34952", "oz", "gm", false, true, 0, false},
-    {"Torque", Created<TTorqueConvert>, "1.0", "FromUnit", "ToUnit", "8.85074806522647", "NM", "lbf-in",
+    {"Mass", Created<kx::TMassConvert>, "1", "FromUnit", "ToUnit", "28.34952", "oz", "gm", false, true, 0, false},
+    {"Torque", Created<kx::TTorqueConvert>, "1.0", "FromUnit", "ToUnit", "8.85074806522647", "NM", "lbf-in",
      false, false, 0, true},
-    {"Pressure", Created<TPressureConvert>, "1.0", "FromUnit", "ToUnit", "51.715124026073", "PSI", "mm Hg",
+    {"Pressure", Created<kx::TPressureConvert>, "1.0", "FromUnit", "ToUnit", "51.715124026073", "PSI", "mm Hg",
      false, false, 0, true},
 };
 
@@ -68,13 +68,13 @@ class ConvertTest : public UiTest {
 protected:
     // A window of the table, owned by the test: the application forgets a
     // window as it is deleted.
-    template <class T = TUnitConvert>
-    std::unique_ptr<T> Create(const std::function<TUnitConvert*()>& make) {
+    template <class T = kx::TUnitConvert>
+    std::unique_ptr<T> Create(const std::function<kx::TUnitConvert*()>& make) {
         return std::unique_ptr<T>(static_cast<T*>(make()));
     }
 
     // Shows the window modally and runs body with it active.
-    void Showing(TUnitConvert& form, const std::function<void()>& body) {
+    void Showing(kx::TUnitConvert& form, const std::function<void()>& body) {
         ShowModalAnd(form, [&](kx::Form&) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
             body();
@@ -87,12 +87,12 @@ protected:
         QTest::keyClicks(box, text);
     }
 
-    static void Pick(TUnitConvert::RadioGroup* group, int index) {
+    static void Pick(kx::RadioGroup* group, int index) {
         QRadioButton* item = group->Item(index);
         QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
     }
 
-    static QStringList Texts(const TUnitConvert& form) {
+    static QStringList Texts(const kx::TUnitConvert& form) {
         return {form.OutputBox->text(), form.FromUnit->text(), form.ToUnit->text()};
     }
 };
@@ -206,7 +206,7 @@ TEST_P(EachWindow, EverySymbolAndCaptionFits) {
         EXPECT_LE(form->FromUnit->geometry().right(), form->OutputBox->x() - 1) << form->FromUnit->text().toStdString();
         EXPECT_LE(form->ToUnit->geometry().right(), form->width() - 1) << form->ToUnit->text().toStdString();
         EXPECT_EQ(form->FromUnit->sizeHint().width(), form->FromUnit->width());
-        for (TUnitConvert::RadioGroup* group : {form->InputGroup, form->OutputGroup})
+        for (kx::RadioGroup* group : {form->InputGroup, form->OutputGroup})
             EXPECT_LE(group->Item(row)->sizeHint().width(), group->Item(row)->width())
                 << group->Item(row)->text().toStdString();
     }
@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(EachWindow, LongResultShown, ::testing::ValuesIn(LongRe
 // or reported one by one, and an emptied box is reported once while the
 // output and labels keep what they showed.
 TEST_F(ConvertTest, TypingRecalculatesAtEveryEdit) {
-    auto form = Create<TLinConvert>(Windows[0].make);
+    auto form = Create<kx::TLinConvert>(Windows[0].make);
     struct Step {
         const char* what;
         std::function<void()> edit;
@@ -358,7 +358,7 @@ TEST_F(ConvertTest, TypingRecalculatesAtEveryEdit) {
 // A failed recalculation writes nothing, not even the symbol of a newly
 // picked unit; the next good one writes all three texts.
 TEST_F(ConvertTest, FailureLeavesEveryTextAsItWas) {
-    auto form = Create<TLinConvert>(Windows[0].make);
+    auto form = Create<kx::TLinConvert>(Windows[0].make);
     Showing(*form, [&] {
         form->InputBox->setFocus();
         Retype(form->InputBox, "1E305");  // 1E305 M is still a double in mm
@@ -375,7 +375,7 @@ TEST_F(ConvertTest, FailureLeavesEveryTextAsItWas) {
 
 // A product inside the double range whose quotient is not is still shown.
 TEST_F(ConvertTest, QuotientBeyondTheDoubleRangeIsShown) {
-    auto form = Create<TPressureConvert>(Windows[5].make);
+    auto form = Create<kx::TPressureConvert>(Windows[5].make);
     Showing(*form, [&] {
         Pick(form->InputGroup, 0);   // bar
         Pick(form->OutputGroup, 7);  // N/sq M
@@ -389,7 +389,7 @@ TEST_F(ConvertTest, QuotientBeyondTheDoubleRangeIsShown) {
 // Arrow keys move the selection within a group, and the selected item is the
 // group's one tab stop.
 TEST_F(ConvertTest, ArrowKeysMoveTheSelection) {
-    auto form = Create<TLinConvert>(Windows[0].make);
+    auto form = Create<kx::TLinConvert>(Windows[0].make);
     Showing(*form, [&] {
         // The first control in tab order has the focus: OutputGroup's selection.
         ASSERT_EQ(QApplication::focusWidget(), form->OutputGroup->Item(0));
@@ -407,7 +407,7 @@ TEST_F(ConvertTest, ArrowKeysMoveTheSelection) {
 // at both ends; the focus and the one tab stop move with the selection, and
 // each move recalculates once.
 TEST_F(ConvertTest, ArrowKeysStepThroughAGroupAndWrap) {
-    auto form = Create<TMassConvert>(Windows[3].make);
+    auto form = Create<kx::TMassConvert>(Windows[3].make);
     const QStringList symbols{"gm", "Kg", "oz", "lb"};
     const int last = static_cast<int>(symbols.size()) - 1;
     struct Case {
@@ -420,7 +420,7 @@ TEST_F(ConvertTest, ArrowKeysStepThroughAGroupAndWrap) {
         {last, Qt::Key_Right, 0}, {last, Qt::Key_Down, 0}, {0, Qt::Key_Left, last}, {0, Qt::Key_Up, last},
     };
     Showing(*form, [&] {
-        for (TUnitConvert::RadioGroup* group : {form->InputGroup, form->OutputGroup}) {
+        for (kx::RadioGroup* group : {form->InputGroup, form->OutputGroup}) {
             ASSERT_EQ(group->Count(), symbols.size());
             QLabel* symbol = group == form->InputGroup ? form->FromUnit : form->ToUnit;
             for (const Case& c : cases) {
@@ -448,7 +448,7 @@ TEST_F(ConvertTest, ArrowKeysStepThroughAGroupAndWrap) {
 // activation) is no entry into a control: nothing runs, so a report cannot
 // bring itself back.
 TEST_F(ConvertTest, FocusReturningFromAnotherWindowRunsNothing) {
-    auto form = Create<TLinConvert>(Windows[0].make);
+    auto form = Create<kx::TLinConvert>(Windows[0].make);
     QWidget other;
     Showing(*form, [&] {
         form->InputBox->setFocus();
@@ -465,7 +465,7 @@ TEST_F(ConvertTest, FocusReturningFromAnotherWindowRunsNothing) {
 }
 
 TEST_F(ConvertTest, ClosingAndReopeningKeepsTheState) {
-    auto form = Create<TAreaConvert>(Windows[1].make);
+    auto form = Create<kx::TAreaConvert>(Windows[1].make);
     QStringList shown;
     Showing(*form, [&] {
         form->InputBox->setFocus();
