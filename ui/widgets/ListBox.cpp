@@ -44,11 +44,11 @@ void ListBox::paintEvent(QPaintEvent* e) {
     // highlight (black on white and on the highlight's blue: 21:1 and over
     // 5:1 in the default palette).
     QPainter painter(viewport());
-    QPen pen(palette().color(QPalette::Active, QPalette::Text), FocusFrameWidth);
+    QPen pen(palette().color(QPalette::Active, QPalette::Text), kFocusFrameWidth);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    const int inset = FocusFrameWidth / 2;
+    const int inset = kFocusFrameWidth / 2;
     painter.drawRect(visualItemRect(currentItem()).adjusted(inset, inset, -inset, -inset));
 }
 

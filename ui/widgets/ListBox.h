@@ -12,7 +12,7 @@ class ListBox : public QListWidget {
 public:
     // The frame's width, in pixels: a line of one pixel on an already
     // highlighted row is too faint to tell a focused list from another.
-    static constexpr int FocusFrameWidth = 2;
+    static constexpr int kFocusFrameWidth = 2;
 
     ListBox(const QStringList& items, int itemHeight, QWidget* parent);
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 
+#include "ui/app/AccessKeys.h"
 #include "ui/app/Fonts.h"
 #include "ui/app/Form.h"
 #include "ui/app/HelpContext.h"
@@ -23,7 +24,7 @@ public:
     explicit RadioItemAccessible(QRadioButton* item) : QAccessibleWidget(item, QAccessible::RadioButton) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Item()->text().remove(u'&');
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return ReadCaption(Item()->text()).plain;
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {

@@ -31,7 +31,7 @@ double Contrast(const QColor& a, const QColor& b) {
 }
 
 // Body text reads well from this ratio up.
-constexpr double ReadableContrast = 4.5;
+constexpr double kReadableContrast = 4.5;
 
 using layout::Text;
 
@@ -127,7 +127,7 @@ void TAboutBox::CreateOkButton() {
 void TAboutBox::ChooseTextColour() {
     const QColor face = palette().color(backgroundRole());
     QColor text = Qt::black;
-    if (Contrast(text, face) < ReadableContrast) {
+    if (Contrast(text, face) < kReadableContrast) {
         text = QApplication::palette(this).color(QPalette::WindowText);
         if (Contrast(text, face) < Contrast(Qt::white, face)) text = Qt::white;
     }
