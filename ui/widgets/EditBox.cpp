@@ -164,6 +164,7 @@ EditBox::EditBox(const QString& initial, QWidget* parent) : QLineEdit(initial, p
     connect(this, &QLineEdit::textChanged, this, [this] {
         previous_ = text();
         FollowCaretBlinking();
+        FitWhileFocused();
     });
 }
 
@@ -190,6 +191,7 @@ void EditBox::focusInEvent(QFocusEvent* e) {
         QLineEdit::focusInEvent(e);
     }
     FollowCaretBlinking();
+    FitWhileFocused();
 }
 
 void EditBox::focusOutEvent(QFocusEvent* e) {
@@ -213,6 +215,7 @@ void EditBox::focusOutEvent(QFocusEvent* e) {
         }
     }
     FollowCaretBlinking();
+    FitWhileFocused();
 }
 
 void EditBox::keyPressEvent(QKeyEvent* e) {
@@ -274,6 +277,31 @@ QRect EditBox::TextLine() const {
     initStyleOption(&panel);
     QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
     return r.adjusted(kTextMarginX, 0, -kTextMarginX, 0);
+}
+
+// Focused, the box is Qt's own line edit, which scrolls a text too wide for
+// it to its caret: a result selected by Tab would read from its middle, as
+// another number. So while it has the focus the box takes the widest
+// stretch that holds the whole text, as it draws it unfocused, and gives
+// its font back when the focus leaves. A text that no stretch holds (a long
+// typed one) scrolls as Qt scrolls it.
+void EditBox::FitWhileFocused() {
+    if (!hasFocus()) {
+        if (!unfocusedFont_) return;
+        // A font the box only inherited carries no attribute of its own, so
+        // the box follows its window's again.
+        setFont(*unfocusedFont_);
+        unfocusedFont_.reset();
+        return;
+    }
+    const QFont base = unfocusedFont_ ? *unfocusedFont_ : font();
+    const int room = TextLine().width() - 1;  // Qt keeps a pixel for the caret
+    const auto holds = [&](const QFont& tried) { return QFontMetrics(tried).horizontalAdvance(text()) <= room; };
+    const QFont fitted = NarrowedToFit(base, kStretchStep, holds);
+    const QFont wanted = holds(fitted) ? fitted : base;
+    if (wanted == font()) return;
+    if (!unfocusedFont_) unfocusedFont_ = font();
+    setFont(wanted);
 }
 
 EditBox::Drawn EditBox::DrawnText() const {

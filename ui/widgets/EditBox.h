@@ -9,8 +9,10 @@
 // being edited, a text too long for it is drawn so that it cannot be read
 // as another number (Elision.h), and the whole text shows as its tool tip.
 #include <QFont>
+#include <QFont>
 #include <QLineEdit>
 #include <QString>
+#include <optional>
 
 class QKeyEvent;
 
@@ -71,9 +73,11 @@ private:
     void Edited();
     void DropUndoHistory();
     void FollowCaretBlinking();
+    void FitWhileFocused();
     QRect TextLine() const;
 
     QString previous_;  // the text before the edit being signalled
+    std::optional<QFont> unfocusedFont_;  // before FitWhileFocused narrowed it
     qsizetype undoHeld_ = 0;
 };
 

@@ -190,6 +190,54 @@ TEST_F(EditBoxTest, CaretSteadyOnlyWhileALongTextHasTheFocus) {
     EXPECT_EQ(QApplication::cursorFlashTime(), platform);
 }
 
+// Tabbed into, a box selects its text and Qt scrolls to the caret at its
+// end: a result too wide for the box would read from its middle, as another
+// number. The focused box shows the whole text from its first character,
+// narrowed, and has its window's font again once the focus leaves; a text
+// no stretch holds still scrolls to the caret, as Qt's box does.
+TEST_F(EditBoxTest, FocusedBoxShowsAResultWholeFromItsFirstCharacter) {
+    const QString result = QStringLiteral("0.393700787401575");
+    QWidget window;
+    auto* box = new kx::EditBox(result, &window);
+    auto* other = new kx::EditBox("2", &window);
+    const QFont windowFont = box->font();
+    // Room for about nine tenths of the text in the window's font.
+    box->setFixedWidth(QFontMetrics(windowFont).horizontalAdvance(result) * 9 / 10);
+    other->move(0, 40);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+
+    const auto firstShown = [box] {
+        box->grab();  // Qt places the text as it paints it
+        const QRect inside = box->contentsRect();
+        return box->cursorPositionAt(QPoint(inside.left() + 1, inside.center().y()));
+    };
+    const auto lastShown = [box] {
+        const QRect inside = box->contentsRect();
+        return box->cursorPositionAt(QPoint(inside.right() - 1, inside.center().y()));
+    };
+    QTest::keyClick(other, Qt::Key_Tab);
+    ASSERT_TRUE(box->hasFocus());
+    ASSERT_EQ(box->selectedText(), result);
+    EXPECT_EQ(firstShown(), 0);
+    EXPECT_EQ(lastShown(), result.size());
+    EXPECT_LT(box->font().stretch(), windowFont.stretch() == 0 ? 100 : windowFont.stretch());
+
+    QTest::keyClick(box, Qt::Key_Tab);
+    ASSERT_FALSE(box->hasFocus());
+    EXPECT_EQ(box->font(), windowFont);
+    EXPECT_FALSE(box->testAttribute(Qt::WA_SetFont)) << "the box would no longer follow its window's font";
+
+    const QString typed(200, u'7');
+    box->setText(typed);
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    EXPECT_GT(firstShown(), 0);
+    EXPECT_EQ(lastShown(), typed.size());
+}
+
 // As the window system delivers a drop: entering the box first, which takes
 // the drag as its target.
 bool Drop(QWidget& box, const QString& text) {
