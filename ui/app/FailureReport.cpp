@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -119,6 +120,28 @@ QAccessibleInterface* FailureBoxAccessible(const QString& key, QObject* object) 
     return nullptr;
 }
 
+// The OK button with a focus mark a keyboard user sees at once: the style's
+// own mark on a default button is the outline it has anyway, so a solid
+// line in the button's text colour (contrast far above 3:1 against the
+// button's face) is drawn inside its bevel while it has the focus.
+class ReportButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPushButton::paintEvent(e);
+        if (!hasFocus()) return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1));
+        painter.drawRect(rect().adjusted(FocusMarkInset, FocusMarkInset, -FocusMarkInset - 1, -FocusMarkInset - 1));
+    }
+
+private:
+    // Inside the style's bevel, clear of the caption.
+    static constexpr int FocusMarkInset = 3;
+};
+
 }  // namespace
 
 FailureBox::FailureBox(QWidget* owner, const QString& caption, const QString& text)
@@ -173,7 +196,7 @@ void FailureBox::CreateTextArea(const QString& text) {
 void FailureBox::LayOut() {
     // Named before its caption is set: the caption's change is the first
     // time a screen reader's interface for it is asked for.
-    OkButton = new QPushButton(this);
+    OkButton = new ReportButton(this);
     OkButton->setObjectName(QStringLiteral("FailureOk"));
     OkButton->setText(QCoreApplication::translate("QPlatformTheme", "OK"));  // Qt's own caption
     auto* buttons = new QDialogButtonBox(this);

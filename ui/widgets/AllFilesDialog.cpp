@@ -10,13 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeView>
-#include <algorithm>
 #include <utility>
 
 #include "ui/app/Announcement.h"
 #include "ui/app/FreedMemory.h"
 #include "ui/widgets/FileIconsByName.h"
 #include "ui/widgets/LineEditAccessible.h"
+#include "ui/widgets/ReadOnlyTextAccessible.h"
 
 namespace kx {
 
@@ -118,7 +118,7 @@ private:
 // also gives its shown text as its text: a screen reader reads a combo box's
 // label from the label's buddy and its value from its text, and Qt's own
 // gives none, so a labelled combo box would be heard without its value.
-class DialogComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class DialogComboAccessible : public QAccessibleWidget, public ReadOnlyTextAccessible {
 public:
     explicit DialogComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
@@ -153,41 +153,10 @@ public:
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-    // The text interface: the shown text, read-only, one run.
-    QString text(int start, int end) const override { return Box()->currentText().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(Box()->currentText().size()); }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    int selectionCount() const override { return 0; }
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = 0;
-        *end = std::max(characterCount(), offset + 1);
-        return QString();
-    }
+protected:
+    QString ShownText() const override { return Box()->currentText(); }
     // Where the text shows: the box, for a reader that places words.
-    QRect characterRect(int offset) const override {
-        if (offset < 0 || offset >= characterCount()) return QRect();
-        return QRect(Box()->mapToGlobal(QPoint(0, 0)), Box()->size());
-    }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return offset >= 0 && offset <= *end ? Box()->currentText() : QString();
-    }
-    QString textBeforeOffset(int, QAccessible::TextBoundaryType, int* start, int* end) const override {
-        *start = *end = 0;
-        return QString();
-    }
-    QString textAfterOffset(int, QAccessible::TextBoundaryType, int* start, int* end) const override {
-        *start = *end = characterCount();
-        return QString();
-    }
+    QRect ShownArea() const override { return QRect(Box()->mapToGlobal(QPoint(0, 0)), Box()->size()); }
 
 private:
     QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
