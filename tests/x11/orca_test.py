@@ -225,6 +225,7 @@ RDV7_FIRST = "RDV7: RDV70018, IP42, Height 380mm, Width 185mm, Depth 180mm, Thre
 QTRE_NONE = "QTRe: none, Two Phase Control, Internal Bypass"
 HPK5_FIRST = "HPK5: HPK5-0023B, IP20, Height 295mm, Width 156mm, Depth 192mm, Three Phase Control, Internal Bypass"
 RDV7_NONE = "RDV7: none, Three Phase Control"
+HPK5_150KW_DETAILS = "IP00, Height 620mm, Width 430mm, Depth 296mm, Three Phase Control, Internal Bypass"
 HPK5_150KW = ("HPK5: {}, IP00, Height 620mm, Width 430mm, Depth 296mm, Three Phase Control, "
               "Internal Bypass")
 
@@ -339,11 +340,16 @@ def steps(speech):
              unheard=["notification"]),
         Step("Tab to the ratings", lambda: key("Tab"), heard=["Rating", "150KW"]),
         Step("Tab to the speeds", lambda: key("Tab"), heard=["Speed", "4 Pole"]),
-        # The model box belongs to its family's group, which says the proposal.
-        Step("Tab to RDV7's model", lambda: key("Tab"), heard=[RDV7_NONE + " panel", "RDV7 model"]),
-        Step("Tab to QTRe's model", lambda: key("Tab"), heard=[QTRE_NONE + " panel", "QTRe model"]),
+        # The model box belongs to its family's group; its code is heard
+        # once, then what the panel shows below it, as a sighted user reads.
+        Step("Tab to RDV7's model", lambda: key("Tab"), heard=["RDV7 panel", "RDV7 model", "Three Phase Control"],
+             unheard=["none"]),
+        Step("Tab to QTRe's model", lambda: key("Tab"),
+             heard=["QTRe panel", "QTRe model", "Two Phase Control, Internal Bypass"], unheard=["none"]),
         Step("Tab to HPK5's model", lambda: key("Tab"),
-             heard=[HPK5_150KW.format("HPK5-0425B") + " panel", "HPK5 model", "HPK5-0425B selected"]),
+             heard=["HPK5 panel", "HPK5 model", "HPK5-0425B selected", HPK5_150KW_DETAILS], once=["HPK5-0425B"]),
+        Step("Where Am I on HPK5's model", lambda: key(WHERE_AM_I),
+             heard=["HPK5 model", "HPK5-0425B", HPK5_150KW_DETAILS], once=["HPK5-0425B"]),
         Step("Alt+F4 closes it", lambda: key("alt+F4"), heard=[main], unheard=[MENU_BAR]),
         # The About box says what the program is.
         Step("Alt+H opens Help", lambda: chord(speech, "alt", "h"),
