@@ -6,7 +6,6 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -18,6 +17,7 @@
 #include <cmath>
 
 #include "ui/app/Activation.h"
+#include "ui/app/FocusCues.h"
 #include "ui/app/WindowFrame.h"
 #include "ui/app/Text.h"
 
@@ -120,28 +120,6 @@ QAccessibleInterface* FailureBoxAccessible(const QString& key, QObject* object) 
     return nullptr;
 }
 
-// The OK button with a focus mark a keyboard user sees at once: the style's
-// own mark on a default button is the outline it has anyway, so a solid
-// line in the button's text colour (contrast far above 3:1 against the
-// button's face) is drawn inside its bevel while it has the focus.
-class ReportButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent* e) override {
-        QPushButton::paintEvent(e);
-        if (!hasFocus()) return;
-        QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1));
-        painter.drawRect(rect().adjusted(FocusMarkInset, FocusMarkInset, -FocusMarkInset - 1, -FocusMarkInset - 1));
-    }
-
-private:
-    // Inside the style's bevel, clear of the caption.
-    static constexpr int FocusMarkInset = 3;
-};
-
 }  // namespace
 
 FailureBox::FailureBox(QWidget* owner, const QString& caption, const QString& text)
@@ -196,12 +174,15 @@ void FailureBox::CreateTextArea(const QString& text) {
 void FailureBox::LayOut() {
     // Named before its caption is set: the caption's change is the first
     // time a screen reader's interface for it is asked for.
-    OkButton = new ReportButton(this);
+    OkButton = new QPushButton(this);
     OkButton->setObjectName(QStringLiteral("FailureOk"));
     OkButton->setText(QCoreApplication::translate("QPlatformTheme", "OK"));  // Qt's own caption
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(OkButton, QDialogButtonBox::AcceptRole);
     OkButton->setDefault(true);
+    // Where the focus is shows from the moment the report opens, however it
+    // was raised: the report takes the focus from wherever the user was.
+    MarkFocusPlainly(*OkButton, FocusMarkWhen::Always);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* row = new QHBoxLayout;

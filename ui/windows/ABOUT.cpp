@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "ui/app/FocusCues.h"
 #include "ui/app/Fonts.h"
 #include "ui/widgets/Label.h"
 
@@ -91,6 +92,7 @@ void TAboutBox::CreateOkButton() {
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(120, 178, 65, 33);
     OKButton->setDefault(true);
+    kx::MarkFocusPlainly(*OKButton, kx::FocusMarkWhen::WithTheWindowsMarks);
     kx::On(OKButton, &QPushButton::clicked, this, [this] { SetModalResult(kx::mrOk); });
 
     // Only the button takes the focus, and has it when the box opens.
