@@ -7,6 +7,7 @@
 #include <QCompleter>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeView>
@@ -90,11 +91,48 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
-        const QuietSelection quiet(*static_cast<QLineEdit*>(watched));
+        auto* box = static_cast<QLineEdit*>(watched);
+        // The name completion's list takes the focus as it opens: its
+        // completer keeps that from the box (a box that lost the focus no
+        // longer writes the name picked in the list), so it must see it.
+        if (e->type() == QEvent::FocusOut && box->completer() && box->completer()->popup() &&
+            box->completer()->popup()->isVisible())
+            return false;
+        const QuietSelection quiet(*box);
         watched->event(e);  // the box's own handling, inside the quiet (no filter runs again)
         return true;
     }
 };
+
+// The name completion's model as its list shows it: names only. Qt reads a
+// list's items as cells of all its model's columns, so with the file
+// list's size, kind and date beside each name, Down onto the second name
+// was heard as the first name's size ("0 bytes").
+class NamesOnly : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override {
+        return sourceModel() && sourceModel()->columnCount(mapToSource(parent)) > 0 ? 1 : 0;
+    }
+};
+
+// Given a model of another kind, the completer no longer waits for a folder
+// the file list still reads: a name typed before its folder is read is
+// completed once it is, as Qt's completer does for the file list's model.
+void ShowNamesOnly(QCompleter& completer) {
+    auto* files = qobject_cast<QFileSystemModel*>(completer.model());
+    if (!files) return;
+    const int role = completer.completionRole();
+    completer.setModel(new NamesOnly(&completer));
+    static_cast<NamesOnly*>(completer.model())->setSourceModel(files);
+    completer.setCompletionRole(role);
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, &completer, [&completer](const QString& folder) {
+        QWidget* box = completer.widget();
+        if (box && box->hasFocus() && !completer.popup()->isVisible() &&
+            completer.completionPrefix().startsWith(folder))
+            completer.complete();
+    });
+}
 
 class CompletionTeller : public QObject {
 public:
@@ -204,6 +242,7 @@ void AllFilesDialog::MendAccessibility() {
     // The name completion's list is announced as it appears, with how many
     // names it offers; Down moves into it, and its names are heard there.
     for (QCompleter* completer : findChildren<QCompleter*>()) {
+        ShowNamesOnly(*completer);
         if (QAbstractItemView* list = completer->popup()) list->installEventFilter(new CompletionTeller(*this, *list));
     }
     if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->installEventFilter(new NameBoxQuiet(name));
