@@ -35,6 +35,10 @@ class Speech:
     LINE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:\{[^{}]*\}|\[\{.*\}\])?\s*$")
     # Any other form is kept whole rather than dropped.
     ANY = re.compile(r"SPEECH OUTPUT: (.*)$")
+    # An utterance of several lines (a message box's text) goes on, indented,
+    # on the lines after its first, up to its closing quote.
+    OPENED = re.compile(r"SPEECH OUTPUT: '(.*)$")
+    CLOSED = re.compile(r"^\s+(.*)'(?: voice=\S+)?\s*(?:\{[^{}]*\}|\[\{.*\}\])?\s*$")
 
     def __init__(self, copy_path):
         self.master, slave = pty.openpty()
@@ -46,6 +50,7 @@ class Speech:
         self.spoken = []  # every utterance so far
         self.mark = 0
         self.partial = b""
+        self.pending = None  # the lines so far of an utterance not yet closed
         self.last_line = time.monotonic()
         threading.Thread(target=self._read, daemon=True).start()
 
@@ -64,10 +69,31 @@ class Speech:
                 for raw in lines:
                     line = raw.decode("utf-8", "replace").rstrip("\r")
                     self.copy.write(line + "\n")
-                    found = self.LINE.search(line) or self.ANY.search(line)
-                    if found:
-                        self.spoken.append(found.group(1))
+                    self._take(line)
                 self.copy.flush()
+
+    def _take(self, line):
+        if self.pending is not None:
+            closed = self.CLOSED.search(line)
+            if closed or not line[:1].isspace():
+                # Closed, or never closed before the next log line: kept
+                # whole either way.
+                self.spoken.append("\n".join(self.pending + ([closed.group(1)] if closed else [])))
+                self.pending = None
+                if closed:
+                    return
+            else:
+                self.pending.append(line.strip())
+                return
+        found = self.LINE.search(line)
+        if not found:
+            opened = self.OPENED.search(line)
+            if opened:
+                self.pending = [opened.group(1)]
+                return
+            found = self.ANY.search(line)
+        if found:
+            self.spoken.append(found.group(1))
 
     def since_mark(self):
         with self.lock:
@@ -375,6 +401,18 @@ def file_dialog_steps(speech, main):
             Step("Where Am I in the main window", lambda: key(WHERE_AM_I), heard=[main],
                  unheard=["Could not find"]),
         ]
+    # A name picked from the completion list with the keys: each item heard
+    # as the name it shows, and the name picked is the one chosen.
+    steps += [
+        Step("ctrl+o opens the Open dialog again", lambda: key("ctrl+o"), heard=["Open dialog", "File name: text"]),
+        Step("typing offers two names", lambda: type_text("alp"), heard=["2 completions"]),
+        # The name box takes the name too, and is not heard saying it again.
+        Step("Down into the list", lambda: key("Down"), heard=["alp", ".txt"], once=[".txt"], unheard=["bytes"]),
+        Step("Down to the other name", lambda: key("Down"), heard=["alp", ".txt"], once=[".txt"],
+             unheard=["bytes", "document"]),
+        Step("Enter chooses it", lambda: key("Return"), heard=[main], unheard=["File not found", "alert"]),
+        Step("Where Am I in the main window", lambda: key(WHERE_AM_I), heard=[main], unheard=["Could not find"]),
+    ]
     steps += [
         Step("ctrl+s opens the Save As dialog again", lambda: key("ctrl+s"), heard=["Save As dialog", "File name: text"]),
         # The list is heard with its current file, and nothing a sighted user

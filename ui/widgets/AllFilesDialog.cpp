@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeView>
+#include <optional>
 #include <utility>
 
 #include "ui/app/Announcement.h"
@@ -134,15 +135,21 @@ void ShowNamesOnly(QCompleter& completer) {
     });
 }
 
+// While the list shows, the name box writes each name the user moves to
+// in it; the list says the name, the box is not heard saying it again.
 class CompletionTeller : public QObject {
 public:
-    CompletionTeller(QWidget& dialog, QAbstractItemView& list) : QObject(&list), dialog_(dialog), list_(list) {}
+    CompletionTeller(QWidget& dialog, QAbstractItemView& list, QLineEdit* box)
+        : QObject(&list), dialog_(dialog), list_(list), box_(box) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Show && list_.model()) {
             const int names = list_.model()->rowCount(list_.rootIndex());
             Announce(dialog_, names == 1 ? QStringLiteral("1 completion") : QStringLiteral("%1 completions").arg(names));
+            if (box_ && !quiet_) quiet_.emplace(*box_, true);
+        } else if (e->type() == QEvent::Hide) {
+            quiet_.reset();
         }
         return false;
     }
@@ -150,6 +157,8 @@ protected:
 private:
     QWidget& dialog_;
     QAbstractItemView& list_;
+    QLineEdit* box_;
+    std::optional<QuietSelection> quiet_;
 };
 
 // A combo box of the dialog as Qt presents one (its list, its popup), that
@@ -243,7 +252,8 @@ void AllFilesDialog::MendAccessibility() {
     // names it offers; Down moves into it, and its names are heard there.
     for (QCompleter* completer : findChildren<QCompleter*>()) {
         ShowNamesOnly(*completer);
-        if (QAbstractItemView* list = completer->popup()) list->installEventFilter(new CompletionTeller(*this, *list));
+        if (QAbstractItemView* list = completer->popup())
+            list->installEventFilter(new CompletionTeller(*this, *list, findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))));
     }
     if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->installEventFilter(new NameBoxQuiet(name));
     auto* teller = new CurrentItemTeller(this);
