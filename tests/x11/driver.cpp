@@ -12,6 +12,8 @@
 //                   margin of 4 pixels, written to FILE (PPM); answers its
 //                   name. The control is kept for regrab.
 //   regrab FILE  -> the control of the last grab, as it shows now
+//   unfocus      -> the focused control loses the focus, the window keeps
+//                   the activation (to see it drawn without its focus mark)
 // Everything the window manager decides (stacking, frames, activation) the
 // test reads from the X server itself.
 #include <QApplication>
@@ -81,6 +83,12 @@ void Answer(const std::string& line) {
             const QRect area = QRect(grabbed->mapToGlobal(QPoint(0, 0)), grabbed->size()).adjusted(-4, -4, 4, 4);
             const QPixmap shown = grabbed->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
             if (shown.toImage().convertToFormat(QImage::Format_RGB888).save(argument, "PPM")) reply = NameOf(grabbed);
+        }
+    } else if (command == "unfocus") {
+        reply = QStringLiteral("?");
+        if (QWidget* focused = QApplication::focusWidget()) {
+            focused->clearFocus();
+            reply = QStringLiteral("ok");
         }
     } else if (command == "reports") {
         int shown = 0;

@@ -35,6 +35,10 @@ class Speech:
     LINE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:\{[^{}]*\}|\[\{.*\}\])?\s*$")
     # Any other form is kept whole rather than dropped.
     ANY = re.compile(r"SPEECH OUTPUT: (.*)$")
+    # An utterance of several lines (a message box's text) goes on, indented,
+    # on the lines after its first, up to its closing quote.
+    OPENED = re.compile(r"SPEECH OUTPUT: '(.*)$")
+    CLOSED = re.compile(r"^\s+(.*)'(?: voice=\S+)?\s*(?:\{[^{}]*\}|\[\{.*\}\])?\s*$")
 
     def __init__(self, copy_path):
         self.master, slave = pty.openpty()
@@ -46,6 +50,7 @@ class Speech:
         self.spoken = []  # every utterance so far
         self.mark = 0
         self.partial = b""
+        self.pending = None  # the lines so far of an utterance not yet closed
         self.last_line = time.monotonic()
         threading.Thread(target=self._read, daemon=True).start()
 
@@ -64,10 +69,31 @@ class Speech:
                 for raw in lines:
                     line = raw.decode("utf-8", "replace").rstrip("\r")
                     self.copy.write(line + "\n")
-                    found = self.LINE.search(line) or self.ANY.search(line)
-                    if found:
-                        self.spoken.append(found.group(1))
+                    self._take(line)
                 self.copy.flush()
+
+    def _take(self, line):
+        if self.pending is not None:
+            closed = self.CLOSED.search(line)
+            if closed or not line[:1].isspace():
+                # Closed, or never closed before the next log line: kept
+                # whole either way.
+                self.spoken.append("\n".join(self.pending + ([closed.group(1)] if closed else [])))
+                self.pending = None
+                if closed:
+                    return
+            else:
+                self.pending.append(line.strip())
+                return
+        found = self.LINE.search(line)
+        if not found:
+            opened = self.OPENED.search(line)
+            if opened:
+                self.pending = [opened.group(1)]
+                return
+            found = self.ANY.search(line)
+        if found:
+            self.spoken.append(found.group(1))
 
     def since_mark(self):
         with self.lock:
@@ -225,6 +251,7 @@ RDV7_FIRST = "RDV7: RDV70018, IP42, Height 380mm, Width 185mm, Depth 180mm, Thre
 QTRE_NONE = "QTRe: none, Two Phase Control, Internal Bypass"
 HPK5_FIRST = "HPK5: HPK5-0023B, IP20, Height 295mm, Width 156mm, Depth 192mm, Three Phase Control, Internal Bypass"
 RDV7_NONE = "RDV7: none, Three Phase Control"
+HPK5_150KW_DETAILS = "IP00, Height 620mm, Width 430mm, Depth 296mm, Three Phase Control, Internal Bypass"
 HPK5_150KW = ("HPK5: {}, IP00, Height 620mm, Width 430mm, Depth 296mm, Three Phase Control, "
               "Internal Bypass")
 
@@ -339,11 +366,16 @@ def steps(speech):
              unheard=["notification"]),
         Step("Tab to the ratings", lambda: key("Tab"), heard=["Rating", "150KW"]),
         Step("Tab to the speeds", lambda: key("Tab"), heard=["Speed", "4 Pole"]),
-        # The model box belongs to its family's group, which says the proposal.
-        Step("Tab to RDV7's model", lambda: key("Tab"), heard=[RDV7_NONE + " panel", "RDV7 model"]),
-        Step("Tab to QTRe's model", lambda: key("Tab"), heard=[QTRE_NONE + " panel", "QTRe model"]),
+        # The model box belongs to its family's group; its code is heard
+        # once, then what the panel shows below it, as a sighted user reads.
+        Step("Tab to RDV7's model", lambda: key("Tab"), heard=["RDV7 panel", "RDV7 model", "Three Phase Control"],
+             unheard=["none"]),
+        Step("Tab to QTRe's model", lambda: key("Tab"),
+             heard=["QTRe panel", "QTRe model", "Two Phase Control, Internal Bypass"], unheard=["none"]),
         Step("Tab to HPK5's model", lambda: key("Tab"),
-             heard=[HPK5_150KW.format("HPK5-0425B") + " panel", "HPK5 model", "HPK5-0425B selected"]),
+             heard=["HPK5 panel", "HPK5 model", "HPK5-0425B selected", HPK5_150KW_DETAILS], once=["HPK5-0425B"]),
+        Step("Where Am I on HPK5's model", lambda: key(WHERE_AM_I),
+             heard=["HPK5 model", "HPK5-0425B", HPK5_150KW_DETAILS], once=["HPK5-0425B"]),
         Step("Alt+F4 closes it", lambda: key("alt+F4"), heard=[main], unheard=[MENU_BAR]),
         # The About box says what the program is.
         Step("Alt+H opens Help", lambda: chord(speech, "alt", "h"),
@@ -369,6 +401,18 @@ def file_dialog_steps(speech, main):
             Step("Where Am I in the main window", lambda: key(WHERE_AM_I), heard=[main],
                  unheard=["Could not find"]),
         ]
+    # A name picked from the completion list with the keys: each item heard
+    # as the name it shows, and the name picked is the one chosen.
+    steps += [
+        Step("ctrl+o opens the Open dialog again", lambda: key("ctrl+o"), heard=["Open dialog", "File name: text"]),
+        Step("typing offers two names", lambda: type_text("alp"), heard=["2 completions"]),
+        # The name box takes the name too, and is not heard saying it again.
+        Step("Down into the list", lambda: key("Down"), heard=["alp", ".txt"], once=[".txt"], unheard=["bytes"]),
+        Step("Down to the other name", lambda: key("Down"), heard=["alp", ".txt"], once=[".txt"],
+             unheard=["bytes", "document"]),
+        Step("Enter chooses it", lambda: key("Return"), heard=[main], unheard=["File not found", "alert"]),
+        Step("Where Am I in the main window", lambda: key(WHERE_AM_I), heard=[main], unheard=["Could not find"]),
+    ]
     steps += [
         Step("ctrl+s opens the Save As dialog again", lambda: key("ctrl+s"), heard=["Save As dialog", "File name: text"]),
         # The list is heard with its current file, and nothing a sighted user

@@ -14,7 +14,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from wm_test import LINEAR, Program, run_tests, wait_for, xdotool, xwindow  # noqa: E402
+from wm_test import LINEAR, Program, focus_mark, run_tests, settle, wait_for, xdotool, xwindow  # noqa: E402
 
 LIMIT = 65536  # the longest text an input box takes
 REPORT = b"kx_xdriver"  # the report's caption: the program file's name
@@ -103,6 +103,35 @@ def test_too_long_selection_refused_on_middle_click(driver):
     program.end()
 
 
+def test_report_marks_its_focus_from_the_start(driver):
+    """A key raises the report: its OK button shows the focus at once, with a
+    mark of 3:1 or more against the button without it, as the X server
+    draws it."""
+    import tempfile
+    program = Program(driver)
+    linear = program.open(["alt+c", "l"], LINEAR)
+    program.tab_to("LinInput")
+    xdotool("key", "--clearmodifiers", "x")
+    wait_for("a report", lambda: program.state()["modal"] == "FailureBox")
+    report = wait_for("the report on the X server", lambda: xwindow.viewable_window(REPORT))
+    wait_for("the report active", lambda: xwindow.active_window() == report)
+    wait_for("the OK button focused", lambda: program.state()["focus"] == "FailureOk")
+    settle(program)
+    tmp = tempfile.mkdtemp(prefix="kx-report-focus-")
+    control, mark = focus_mark(program, tmp, lambda: program.ask("unfocus"))
+    if os.environ.get("KX_KEEP_SHOTS"):
+        import shutil
+        for n in ("marked", "unmarked"):
+            shutil.copy(os.path.join(tmp, n + ".ppm"), os.path.join(os.environ["KX_KEEP_SHOTS"], f"report-{n}.ppm"))
+    strong = sum(ratio >= 3 for ratio in mark)
+    # A line around the caption of a button some 75 by 25 pixels: 176 pixels.
+    assert strong >= 100, f"the report's {control} is marked by {len(mark)} pixels, {strong} of them at 3:1 or more"
+    xdotool("key", "--clearmodifiers", "Return")
+    wait_for("the report closed", lambda: program.ask("reports") == "0")
+    program.close(linear, LINEAR)
+    program.end()
+
+
 def resident_mb(pid):
     with open(f"/proc/{pid}/status") as status:
         return next(int(line.split()[1]) / 1024 for line in status if line.startswith("VmRSS:"))
@@ -117,4 +146,5 @@ def selection_owner(name):
 
 if __name__ == "__main__":
     run_tests([("test_keys_piled_up_while_busy_give_one_report", test_keys_piled_up_while_busy_give_one_report),
-               ("test_too_long_selection_refused_on_middle_click", test_too_long_selection_refused_on_middle_click)])
+               ("test_too_long_selection_refused_on_middle_click", test_too_long_selection_refused_on_middle_click),
+               ("test_report_marks_its_focus_from_the_start", test_report_marks_its_focus_from_the_start)])

@@ -19,6 +19,7 @@ MAIN = b"Kestrix Calculations"
 LINEAR = b"Linear Conversions"
 STATIC = b"Static Power Factor"
 SOFT = b"Soft Starter Selection"
+ABOUT = b"About"
 
 
 def wait_for(what, check, timeout=xwindow.ANSWER_TIMEOUT):
@@ -318,16 +319,26 @@ def test_focus_marked_from_the_moment_a_window_opens_from_the_keyboard(driver):
     tmp = tempfile.mkdtemp(prefix="kx-focus-")
     tab = lambda: xdotool("key", "--clearmodifiers", "Tab")  # noqa: E731
     for showing in (1, 2):
-        for keys, title in [(["alt+c", "l"], LINEAR), (["alt+p", "s"], STATIC), (["alt+s", "s"], SOFT)]:
+        for keys, title in [(["alt+c", "l"], LINEAR), (["alt+p", "s"], STATIC), (["alt+s", "s"], SOFT),
+                            (["alt+h", "a"], ABOUT)]:
             window = program.open(keys, title)
             settle(program)
-            control, mark = focus_mark(program, tmp, tab)
+            # About's OK button is its only control: drawn without the focus
+            # once it has none.
+            leave = (lambda: program.ask("unfocus")) if title == ABOUT else tab
+            control, mark = focus_mark(program, tmp, leave)
             if os.environ.get("KX_KEEP_SHOTS"):
                 import shutil
                 for n in ("marked", "unmarked"):
                     shutil.copy(os.path.join(tmp, n + ".ppm"),
                                 os.path.join(os.environ["KX_KEEP_SHOTS"], f"{title.decode()[:6]}{showing}-{n}.ppm"))
             assert len(mark) >= 8, f"{title.decode()}, showing {showing}: {control} shows no focus mark"
+            if title == ABOUT:
+                # A default button: the style outlines it with or without
+                # the focus, so its mark is its own, plain one.
+                strong = sum(ratio >= 3 for ratio in mark)
+                assert strong >= 100, (f"showing {showing}: About's {control} is marked by {len(mark)} pixels, "
+                                       f"{strong} of them at a contrast of 3:1 or more")
             if title == STATIC:
                 # A focused list: its mark stands out from the highlighted
                 # row and the list around it.

@@ -18,6 +18,7 @@
 
 #include "ui/app/AccessKeys.h"
 #include "ui/app/Activation.h"
+#include "ui/app/FocusCues.h"
 #include "ui/app/WindowFrame.h"
 #include "ui/app/Text.h"
 
@@ -180,6 +181,9 @@ void FailureBox::LayOut() {
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(OkButton, QDialogButtonBox::AcceptRole);
     OkButton->setDefault(true);
+    // Where the focus is shows from the moment the report opens, however it
+    // was raised: the report takes the focus from wherever the user was.
+    MarkFocusPlainly(*OkButton, FocusMarkWhen::Always);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* row = new QHBoxLayout;

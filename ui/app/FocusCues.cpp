@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPainter>
+#include <QPushButton>
 #include <QWidget>
 
 namespace kx {
@@ -30,7 +32,33 @@ protected:
     }
 };
 
+class PlainFocusMark : public QObject {
+public:
+    PlainFocusMark(QPushButton& button, FocusMarkWhen when) : QObject(&button), when_(when) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::Paint) return false;
+        auto& button = *static_cast<QPushButton*>(watched);
+        watched->event(e);  // the style's own drawing first (no filter runs again)
+        const bool shown = when_ == FocusMarkWhen::Always || button.window()->testAttribute(Qt::WA_KeyboardFocusChange);
+        if (button.hasFocus() && shown) {
+            QPainter painter(&button);
+            painter.setPen(QPen(button.palette().color(QPalette::ButtonText), 1));
+            painter.drawRect(button.rect().adjusted(Inset, Inset, -Inset - 1, -Inset - 1));
+        }
+        return true;
+    }
+
+private:
+    // Inside the style's bevel, clear of the caption.
+    static constexpr int Inset = 3;
+    FocusMarkWhen when_;
+};
+
 }  // namespace
+
+void MarkFocusPlainly(QPushButton& button, FocusMarkWhen when) { button.installEventFilter(new PlainFocusMark(button, when)); }
 
 void FollowInputKind() {
     static InputKindWatch* const watch = [] {

@@ -7,16 +7,18 @@
 #include <QCompleter>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeView>
-#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "ui/app/Announcement.h"
 #include "ui/app/FreedMemory.h"
 #include "ui/widgets/FileIconsByName.h"
 #include "ui/widgets/LineEditAccessible.h"
+#include "ui/widgets/ReadOnlyTextAccessible.h"
 
 namespace kx {
 
@@ -90,21 +92,64 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
-        const QuietSelection quiet(*static_cast<QLineEdit*>(watched));
+        auto* box = static_cast<QLineEdit*>(watched);
+        // The name completion's list takes the focus as it opens: its
+        // completer keeps that from the box (a box that lost the focus no
+        // longer writes the name picked in the list), so it must see it.
+        if (e->type() == QEvent::FocusOut && box->completer() && box->completer()->popup() &&
+            box->completer()->popup()->isVisible())
+            return false;
+        const QuietSelection quiet(*box);
         watched->event(e);  // the box's own handling, inside the quiet (no filter runs again)
         return true;
     }
 };
 
+// The name completion's model as its list shows it: names only. Qt reads a
+// list's items as cells of all its model's columns, so with the file
+// list's size, kind and date beside each name, Down onto the second name
+// was heard as the first name's size ("0 bytes").
+class NamesOnly : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override {
+        return sourceModel() && sourceModel()->columnCount(mapToSource(parent)) > 0 ? 1 : 0;
+    }
+};
+
+// Given a model of another kind, the completer no longer waits for a folder
+// the file list still reads: a name typed before its folder is read is
+// completed once it is, as Qt's completer does for the file list's model.
+void ShowNamesOnly(QCompleter& completer) {
+    auto* files = qobject_cast<QFileSystemModel*>(completer.model());
+    if (!files) return;
+    const int role = completer.completionRole();
+    completer.setModel(new NamesOnly(&completer));
+    static_cast<NamesOnly*>(completer.model())->setSourceModel(files);
+    completer.setCompletionRole(role);
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, &completer, [&completer](const QString& folder) {
+        QWidget* box = completer.widget();
+        if (box && box->hasFocus() && !completer.popup()->isVisible() &&
+            completer.completionPrefix().startsWith(folder))
+            completer.complete();
+    });
+}
+
+// While the list shows, the name box writes each name the user moves to
+// in it; the list says the name, the box is not heard saying it again.
 class CompletionTeller : public QObject {
 public:
-    CompletionTeller(QWidget& dialog, QAbstractItemView& list) : QObject(&list), dialog_(dialog), list_(list) {}
+    CompletionTeller(QWidget& dialog, QAbstractItemView& list, QLineEdit* box)
+        : QObject(&list), dialog_(dialog), list_(list), box_(box) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Show && list_.model()) {
             const int names = list_.model()->rowCount(list_.rootIndex());
             Announce(dialog_, names == 1 ? QStringLiteral("1 completion") : QStringLiteral("%1 completions").arg(names));
+            if (box_ && !quiet_) quiet_.emplace(*box_, true);
+        } else if (e->type() == QEvent::Hide) {
+            quiet_.reset();
         }
         return false;
     }
@@ -112,13 +157,15 @@ protected:
 private:
     QWidget& dialog_;
     QAbstractItemView& list_;
+    QLineEdit* box_;
+    std::optional<QuietSelection> quiet_;
 };
 
 // A combo box of the dialog as Qt presents one (its list, its popup), that
 // also gives its shown text as its text: a screen reader reads a combo box's
 // label from the label's buddy and its value from its text, and Qt's own
 // gives none, so a labelled combo box would be heard without its value.
-class DialogComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class DialogComboAccessible : public QAccessibleWidget, public ReadOnlyTextAccessible {
 public:
     explicit DialogComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
@@ -153,41 +200,10 @@ public:
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-    // The text interface: the shown text, read-only, one run.
-    QString text(int start, int end) const override { return Box()->currentText().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(Box()->currentText().size()); }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    int selectionCount() const override { return 0; }
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = 0;
-        *end = std::max(characterCount(), offset + 1);
-        return QString();
-    }
+protected:
+    QString ShownText() const override { return Box()->currentText(); }
     // Where the text shows: the box, for a reader that places words.
-    QRect characterRect(int offset) const override {
-        if (offset < 0 || offset >= characterCount()) return QRect();
-        return QRect(Box()->mapToGlobal(QPoint(0, 0)), Box()->size());
-    }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return offset >= 0 && offset <= *end ? Box()->currentText() : QString();
-    }
-    QString textBeforeOffset(int, QAccessible::TextBoundaryType, int* start, int* end) const override {
-        *start = *end = 0;
-        return QString();
-    }
-    QString textAfterOffset(int, QAccessible::TextBoundaryType, int* start, int* end) const override {
-        *start = *end = characterCount();
-        return QString();
-    }
+    QRect ShownArea() const override { return QRect(Box()->mapToGlobal(QPoint(0, 0)), Box()->size()); }
 
 private:
     QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
@@ -235,7 +251,9 @@ void AllFilesDialog::MendAccessibility() {
     // The name completion's list is announced as it appears, with how many
     // names it offers; Down moves into it, and its names are heard there.
     for (QCompleter* completer : findChildren<QCompleter*>()) {
-        if (QAbstractItemView* list = completer->popup()) list->installEventFilter(new CompletionTeller(*this, *list));
+        ShowNamesOnly(*completer);
+        if (QAbstractItemView* list = completer->popup())
+            list->installEventFilter(new CompletionTeller(*this, *list, findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))));
     }
     if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->installEventFilter(new NameBoxQuiet(name));
     auto* teller = new CurrentItemTeller(this);

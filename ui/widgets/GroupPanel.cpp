@@ -34,7 +34,6 @@ void GroupPanel::Summarize(const QString& summary) {
     if (summary == summary_) return;
     if (!summary_.isEmpty()) NoteChange(*this, summary);
     summary_ = summary;
-    setAccessibleName(summary);
 }
 
 }  // namespace kx

@@ -170,6 +170,7 @@ QAccessibleInterface* LineEditFactory(const QString& key, QObject* object) {
 namespace {
 
 const QObject* quietBox = nullptr;
+bool quietText = false;
 QAccessible::UpdateHandler outerHandler = nullptr;
 
 // Qt calls an installed handler instead of telling the platform: what it
@@ -178,7 +179,9 @@ QAccessible::UpdateHandler outerHandler = nullptr;
 void QuietHandler(QAccessibleEvent* event) {
     const QAccessible::Event type = event->type();
     if (event->object() == quietBox &&
-        (type == QAccessible::TextSelectionChanged || type == QAccessible::TextCaretMoved))
+        (type == QAccessible::TextSelectionChanged || type == QAccessible::TextCaretMoved ||
+         (quietText && (type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
+                        type == QAccessible::TextUpdated))))
         return;
     if (outerHandler) return outerHandler(event);
     QAccessible::installUpdateHandler(nullptr);
@@ -188,17 +191,20 @@ void QuietHandler(QAccessibleEvent* event) {
 
 }  // namespace
 
-QuietSelection::QuietSelection(const QLineEdit& box) {
+QuietSelection::QuietSelection(const QLineEdit& box, bool text) {
     if (quietBox) return;  // one box at a time; an inner one changes nothing
+    owns_ = true;
     quietBox = &box;
+    quietText = text;
     outerHandler = QAccessible::installUpdateHandler(QuietHandler);
 }
 
 QuietSelection::~QuietSelection() {
-    if (!quietBox) return;
+    if (!owns_) return;
     QAccessible::installUpdateHandler(outerHandler);
     outerHandler = nullptr;
     quietBox = nullptr;
+    quietText = false;
 }
 
 void UseLineEditAccessible() {

@@ -20,12 +20,17 @@ void UseLineEditAccessible();
 // the deselect as it leaves. The focus event that follows the entry carries
 // the selection, so the value was heard twice ("1.00 selected ... Value in
 // Meter text. 1.00 selected."), and the leaving said "Text unselected".
+// With `text`, of its text's changes too: the file dialog's name box takes
+// each name highlighted in its completion list, which the list says itself.
 class QuietSelection {
 public:
-    explicit QuietSelection(const QLineEdit& box);
+    explicit QuietSelection(const QLineEdit& box, bool text = false);
     ~QuietSelection();
     QuietSelection(const QuietSelection&) = delete;
     QuietSelection& operator=(const QuietSelection&) = delete;
+
+private:
+    bool owns_ = false;  // an inner one, inside another's life, changes nothing
 };
 
 }  // namespace kx

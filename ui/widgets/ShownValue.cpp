@@ -1,11 +1,11 @@
 #include "ui/widgets/ShownValue.h"
 
 #include <QAccessibleWidget>
-#include <algorithm>
 
 #include "ui/app/Announcement.h"
 #include "ui/app/Form.h"
 #include "ui/widgets/Label.h"
+#include "ui/widgets/ReadOnlyTextAccessible.h"
 
 namespace kx {
 
@@ -16,7 +16,7 @@ namespace {
 // reader that goes over the window line by line (flat review) reads, where
 // it read the name and doubled the value beside it ("1.00 From: 1.00 M").
 // Otherwise it is presented as Qt presents a label.
-class ShownValueAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class ShownValueAccessible : public QAccessibleWidget, public ReadOnlyTextAccessible {
 public:
     explicit ShownValueAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
@@ -35,41 +35,9 @@ public:
         return found;
     }
 
-    // The text interface: the shown text, read-only, one run, placed on the
-    // label as a whole.
-    QString text(int start, int end) const override { return Label()->text().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(Label()->text().size()); }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    int selectionCount() const override { return 0; }
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = 0;
-        *end = std::max(characterCount(), offset + 1);
-        return QString();
-    }
-    QRect characterRect(int offset) const override {
-        if (offset < 0 || offset >= characterCount()) return QRect();
-        return QRect(Label()->mapToGlobal(QPoint(0, 0)), Label()->size());
-    }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return offset >= 0 && offset <= *end ? Label()->text() : QString();
-    }
-    QString textBeforeOffset(int, QAccessible::TextBoundaryType, int* start, int* end) const override {
-        *start = *end = 0;
-        return QString();
-    }
-    QString textAfterOffset(int, QAccessible::TextBoundaryType, int* start, int* end) const override {
-        *start = *end = characterCount();
-        return QString();
-    }
+protected:
+    QString ShownText() const override { return Label()->text(); }
+    QRect ShownArea() const override { return QRect(Label()->mapToGlobal(QPoint(0, 0)), Label()->size()); }
 
 private:
     QLabel* Label() const { return static_cast<QLabel*>(widget()); }

@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "ui/app/FocusCues.h"
 #include "ui/app/Fonts.h"
 #include "ui/app/Text.h"
 #include "ui/windows/Layout.h"
@@ -115,6 +116,7 @@ void TAboutBox::CreatePanel() {
 void TAboutBox::CreateOkButton() {
     QPushButton* ok = layout::MakeButton(*this, Window.ok);
     ok->setDefault(true);
+    MarkFocusPlainly(*ok, FocusMarkWhen::WithTheWindowsMarks);
     On(ok, &QPushButton::clicked, this, [this] { SetModalResult(ModalResult::Ok); });
     // Only the button takes the focus, and has it when the box opens.
     ok->setFocus();

@@ -113,18 +113,25 @@ QStringList Features(const StarterFamilyRecord& family) {
     return features;
 }
 
-// One family's proposal as one phrase, in the panel's order and in the
-// window's own texts: "HPK5: HPK5-0023B, IP20, Height 295mm, Width 156mm,
-// Depth 192mm, Three Phase Control, Internal Bypass".
-QString Proposal(const StarterFamilyRecord& family, const StarterSize& size) {
-    QStringList parts{size.Model.empty() ? QStringLiteral("none") : ToQString(size.Model)};
+// What a panel shows below its model box, in its order: "IP20, Height
+// 295mm, Width 156mm, Depth 192mm, Three Phase Control, Internal Bypass".
+QString Details(const StarterFamilyRecord& family, const StarterSize& size) {
+    QStringList parts;
     if (!size.Enclosure.empty()) parts << ToQString(size.Enclosure);
     for (const auto& [caption, value] :
          {std::pair{kHeight, size.Height}, std::pair{kWidth, size.Width}, std::pair{kDepth, size.Depth}}) {
         if (!value.empty()) parts << ToQString(caption) + u' ' + ToQString(value);
     }
     parts << Features(family);
-    return ToQString(family.Name) + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+    return parts.join(QStringLiteral(", "));
+}
+
+// One family's proposal as one phrase, in the panel's order and in the
+// window's own texts: "HPK5: HPK5-0023B, IP20, Height 295mm, Width 156mm,
+// Depth 192mm, Three Phase Control, Internal Bypass".
+QString Proposal(const StarterFamilyRecord& family, const StarterSize& size) {
+    const QString model = size.Model.empty() ? QStringLiteral("none") : ToQString(size.Model);
+    return ToQString(family.Name) + QStringLiteral(": ") + model + QStringLiteral(", ") + Details(family, size);
 }
 
 }  // namespace
@@ -236,6 +243,9 @@ void TSoftStartSelect::ListBox1Click() {
         // A changed proposal is heard whole, at once, the focus being on a list.
         proposals << Proposal(*p.family, shown);
         p.group->Summarize(proposals.back());
+        // Heard after the box's code, as it reads below the box.
+        const QString details = Details(*p.family, shown);
+        if (p.model->accessibleDescription() != details) p.model->setAccessibleDescription(details);
     }
     // The first proposals are heard with the window, in its description. Qt
     // tells a description change even when it is the same.

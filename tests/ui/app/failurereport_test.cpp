@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <memory>
 
@@ -177,6 +179,48 @@ TEST(FailureBox, DefaultReportBlocksOtherWindowsAndGivesFocusBack) {
     EXPECT_TRUE(windowBlocked);
     EXPECT_EQ(shownText, "<b>x");
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &second; }));
+}
+
+// WCAG's contrast ratio of two colours.
+double Contrast(QRgb a, QRgb b) {
+    auto luminance = [](QRgb c) {
+        auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The OK button shows where the focus is from the moment the report opens,
+// with a mark that stands out (3:1 or more) from the button without it: the
+// style draws a default button's outline whether it has the focus or not.
+TEST(FailureBox, OkButtonMarksItsFocusFromTheStart) {
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QImage focused, unfocused;
+    bool hadFocus = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = dynamic_cast<kx::FailureBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        hadFocus = QTest::qWaitFor([&] { return box->OkButton->hasFocus(); });
+        focused = box->OkButton->grab().toImage();
+        box->OkButton->clearFocus();
+        unfocused = box->OkButton->grab().toImage();
+        box->accept();
+    });
+    kx::ShowFailureBox(&window, "Abc", "x");
+    EXPECT_TRUE(hadFocus);
+    ASSERT_EQ(focused.size(), unfocused.size());
+    int strong = 0;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (Contrast(focused.pixel(x, y), unfocused.pixel(x, y)) >= 3) ++strong;
+    // A line around the caption: at least the button's width and height.
+    EXPECT_GE(strong, focused.width() + focused.height());
 }
 
 }  // namespace

@@ -136,12 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"SoftApplicationList", "SoftStartSelect", "ListBox1", "Application"},
         NameCase{"SoftRatingList", "SoftStartSelect", "ListBox2", "Rating"},
         NameCase{"SoftSpeedList", "SoftStartSelect", "ListBox3", "Speed"},
-        NameCase{"SoftRdv7Panel", "SoftStartSelect", "Panel1",
-                 "RDV7: RDV70018, IP42, Height 380mm, Width 185mm, Depth 180mm, Three Phase Control"},
-        NameCase{"SoftQtrePanel", "SoftStartSelect", "Panel2", "QTRe: none, Two Phase Control, Internal Bypass"},
-        NameCase{"SoftNamelessHpk5Panel", "SoftStartSelect", "^HPK5",
-                 "HPK5: HPK5-0023B, IP20, Height 295mm, Width 156mm, Depth 192mm, Three Phase Control, "
-                 "Internal Bypass"},
+        // A panel is named by its family: its proposal says the model box's
+        // code, which the box says itself as the focus enters it.
+        NameCase{"SoftRdv7Panel", "SoftStartSelect", "Panel1", "RDV7"},
+        NameCase{"SoftQtrePanel", "SoftStartSelect", "Panel2", "QTRe"},
+        NameCase{"SoftNamelessHpk5Panel", "SoftStartSelect", "^HPK5", "HPK5"},
         NameCase{"SoftRdv7ModelBox", "SoftStartSelect", "RDV7", "RDV7 model"},
         NameCase{"SoftQtreModelBox", "SoftStartSelect", "QTRe", "QTRe model"},
         NameCase{"SoftHpk5ModelBox", "SoftStartSelect", "HPK5", "HPK5 model"},
@@ -262,6 +261,22 @@ TEST_F(AccessibilityTest, SoftStarterWindowSaysItsProposalsAndPanelsHoldTheirLab
                 EXPECT_EQ(labelled[0].first->role(), QAccessible::Grouping);
             }
         }
+    });
+}
+
+// A model box is heard with what its panel shows below it, after its code,
+// as a sighted user reads the panel; the details follow the selection.
+TEST_F(AccessibilityTest, ModelBoxesDescribeWhatTheirPanelsShowBelowThem) {
+    WhileShown(FactoryOf("SoftStartSelect"), [&](kx::Form& form) {
+        auto& window = static_cast<kx::TSoftStartSelect&>(form);
+        auto described = [](QWidget* box) { return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description); };
+        EXPECT_EQ(described(Named<QLineEdit>(window, "RDV7")), "IP42, Height 380mm, Width 185mm, Depth 180mm, Three Phase Control");
+        EXPECT_EQ(described(Named<QLineEdit>(window, "QTRe")), "Two Phase Control, Internal Bypass");
+        EXPECT_EQ(described(Named<QLineEdit>(window, "HPK5")),
+                  "IP20, Height 295mm, Width 156mm, Depth 192mm, Three Phase Control, Internal Bypass");
+        window.ListBox1->setCurrentRow(0);   // Agitator
+        window.ListBox2->setCurrentRow(11);  // 30KW: a model without sizes
+        EXPECT_EQ(described(Named<QLineEdit>(window, "HPK5")), "Three Phase Control, Internal Bypass");
     });
 }
 
