@@ -15,6 +15,9 @@
 namespace {
 
 TEST(AllFilesDialog, CompletionListReadAndPickedNameByName) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "on Windows the program shows the system's file dialog, whose completion is the system's";
+#endif
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (const char* name : {"alpha.txt", "alpine.txt"}) {
