@@ -124,9 +124,16 @@ start_program() {
   main=$(window "Kestrix Calculations" "$pid")
   [ -n "$main" ] || fail "no main window of the installed program"
 }
-stop_program() {
-  xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main" 2>/dev/null || true
+# Alt+F4 on the window $1, as a user gives it: the window clicked first (its
+# empty middle), since under wine and openbox a window another one has just
+# left, a setup page or a system dialog, does not always take the keyboard.
+close_by_keys() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null || true
+  xdotool mousemove --window "$1" 300 200 click 1
   xdotool key --clearmodifiers alt+F4
+}
+stop_program() {
+  close_by_keys "$main"
   local status=0
   wait "$pid" || status=$?
   pid=
@@ -213,9 +220,9 @@ pid=$(pgrep -n -f 'KestrixCalcs\.exe' || true)
 main=$(window "Kestrix Calculations" "$pid")
 [ -n "$main" ] || fail "the program run from the Finish page showed no main window"
 echo "setup by hand: Enter on every page, the Finish page ran the program"
-xdotool windowfocus --sync "$main" 2>/dev/null || true
-xdotool key --clearmodifiers alt+F4
+close_by_keys "$main"
 for _ in $(seq 60); do kill -0 "$pid" 2>/dev/null || break; sleep 0.5; done
+! kill -0 "$pid" 2>/dev/null || fail "the program run from the Finish page did not close on Alt+F4"
 pid=
 wineserver -w
 uninstall "$default_win"
