@@ -271,21 +271,20 @@ private:
 class FileListAccessible : public QAccessibleWidget {
 public:
     explicit FileListAccessible(QListView* view) : QAccessibleWidget(view, QAccessible::List) {}
-    ~FileListAccessible() override { Forget(); }
+    ~FileListAccessible() override {
+        for (const auto& [row, id] : items_) QAccessible::deleteAccessibleInterface(id);
+    }
 
     int childCount() const override { return View()->model() ? View()->model()->rowCount(View()->rootIndex()) : 0; }
     QAccessibleInterface* child(int row) const override {
         QListView* view = View();
         if (row < 0 || row >= childCount()) return nullptr;
-        if (root_ != view->rootIndex()) {
-            Forget();
-            root_ = view->rootIndex();
-        }
         const QModelIndex index = view->model()->index(row, view->modelColumn(), view->rootIndex());
         if (auto made = items_.find(row); made != items_.end()) {
             auto* item = static_cast<FileItemAccessible*>(QAccessible::accessibleInterface(made->second));
             if (item && item->Index() == index) return item;
-            // Rows come and go as a folder is read: this row is another file now.
+            // Rows come and go as a folder is read, and the list moves to
+            // another folder: this row is another file now.
             QAccessible::deleteAccessibleInterface(made->second);
             items_.erase(made);
         }
@@ -310,13 +309,8 @@ public:
 
 private:
     QListView* View() const { return static_cast<QListView*>(widget()); }
-    void Forget() const {
-        for (const auto& [row, id] : items_) QAccessible::deleteAccessibleInterface(id);
-        items_.clear();
-    }
 
     mutable std::unordered_map<int, QAccessible::Id> items_;  // by row, made as asked for
-    mutable QPersistentModelIndex root_;                      // the folder they are of
 };
 
 // Qt's dialog shows one of its two file views at a time, and both follow
