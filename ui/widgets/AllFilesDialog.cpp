@@ -345,7 +345,6 @@ void HiddenFileViewsQuiet(QAccessibleEvent* event) {
 QAccessibleInterface* DialogAccessibleFactory(const QString& key, QObject* object) {
     if (key == QLatin1String("QListView") && object->property(kMended).toBool())
         return new FileListAccessible(static_cast<QListView*>(object));
-
     // The pages of the file list's two views, one shown at a time: a plain
     // container for a screen reader too, not a "layered pane" said before
     // the list, which a sighted user never sees.
@@ -360,8 +359,11 @@ QAccessibleInterface* DialogAccessibleFactory(const QString& key, QObject* objec
 }  // namespace
 
 void AllFilesDialog::MendAccessibility() {
-    static const bool installed = (QAccessible::installFactory(DialogAccessibleFactory),
-                                   beneathHiddenViews = QAccessible::installUpdateHandler(HiddenFileViewsQuiet), true);
+    static const bool installed = [] {
+        QAccessible::installFactory(DialogAccessibleFactory);
+        beneathHiddenViews = QAccessible::installUpdateHandler(HiddenFileViewsQuiet);
+        return true;
+    }();
     (void)installed;
     // Qt's dialog gives only the name box's label a buddy; a label is read
     // with the control it is the buddy of.
