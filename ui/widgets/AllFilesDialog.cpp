@@ -10,8 +10,13 @@
 #include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QTreeView>
+#include <QWindow>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "ui/app/Announcement.h"
@@ -47,7 +52,7 @@ AllFilesDialog::AllFilesDialog(QWidget* owner) : QFileDialog(owner) {
 namespace {
 
 // Marks the dialog's controls read by this file's interfaces: the combo
-// boxes a label now names, the file list's pages.
+// boxes a label now names, the file list's pages and its two views.
 constexpr char kMended[] = "kxMendedAccessible";
 
 // Qt tells a screen reader only that a file list has the focus, after any
@@ -209,7 +214,137 @@ private:
     QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
 };
 
-QAccessibleInterface* DialogComboFactory(const QString& key, QObject* object) {
+// A file of the List View, as the list shows it: its name.
+class FileItemAccessible : public QAccessibleInterface {
+public:
+    FileItemAccessible(QListView& view, const QModelIndex& index) : view_(&view), index_(index) {}
+
+    bool isValid() const override { return view_ && index_.isValid() && index_.model() == view_->model(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(view_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (!isValid()) return QString();
+        if (t == QAccessible::Description) return index_.data(Qt::AccessibleDescriptionRole).toString();
+        if (t != QAccessible::Name) return QString();
+        const QString name = index_.data(Qt::AccessibleTextRole).toString();
+        return name.isEmpty() ? index_.data(Qt::DisplayRole).toString() : name;
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return QRect();
+        const QRect shown = view_->visualRect(index_);
+        return shown.isNull() ? shown : shown.translated(view_->viewport()->mapToGlobal(QPoint(0, 0)));
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) return s;
+        if (!QRect(view_->mapToGlobal(QPoint(0, 0)), view_->size()).intersects(rect())) s.invisible = true;
+        s.selected = view_->selectionModel() && view_->selectionModel()->isSelected(index_);
+        s.focused = view_->currentIndex() == index_;
+        if (index_.flags() & Qt::ItemIsSelectable) {
+            s.selectable = s.focusable = true;
+            s.extSelectable = view_->selectionMode() == QAbstractItemView::ExtendedSelection;
+            s.multiSelectable = view_->selectionMode() == QAbstractItemView::MultiSelection;
+        }
+        return s;
+    }
+
+    QModelIndex Index() const { return index_; }
+
+private:
+    QPointer<QListView> view_;
+    QPersistentModelIndex index_;
+};
+
+// The List View of the file list: an item for each file of the folder
+// shown. Qt 6.4 reads a list's items as the cells of every column of its
+// model, counted under the model's top rather than the folder: two files
+// were "List with 4 items" (the top's one row, four columns), and the
+// second file, told as the list's second item, was heard as the first
+// one's size.
+class FileListAccessible : public QAccessibleWidget {
+public:
+    explicit FileListAccessible(QListView* view) : QAccessibleWidget(view, QAccessible::List) {}
+    ~FileListAccessible() override {
+        for (const auto& [row, id] : items_) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return View()->model() ? View()->model()->rowCount(View()->rootIndex()) : 0; }
+    QAccessibleInterface* child(int row) const override {
+        QListView* view = View();
+        if (row < 0 || row >= childCount()) return nullptr;
+        const QModelIndex index = view->model()->index(row, view->modelColumn(), view->rootIndex());
+        if (auto made = items_.find(row); made != items_.end()) {
+            auto* item = static_cast<FileItemAccessible*>(QAccessible::accessibleInterface(made->second));
+            if (item && item->Index() == index) return item;
+            // Rows come and go as a folder is read, and the list moves to
+            // another folder: this row is another file now.
+            QAccessible::deleteAccessibleInterface(made->second);
+            items_.erase(made);
+        }
+        auto* item = new FileItemAccessible(*view, index);
+        items_[row] = QAccessible::registerAccessibleInterface(item);
+        return item;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        auto* item = dynamic_cast<const FileItemAccessible*>(child);
+        if (!item || !item->isValid() || item->parent() != this) return -1;
+        const QModelIndex index = item->Index();
+        return index.parent() == View()->rootIndex() ? index.row() : -1;
+    }
+    QAccessibleInterface* focusChild() const override {
+        const QModelIndex current = View()->currentIndex();
+        return current.isValid() && current.parent() == View()->rootIndex() ? child(current.row()) : nullptr;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QModelIndex at = View()->indexAt(View()->viewport()->mapFromGlobal(QPoint(x, y)));
+        return at.isValid() && at.parent() == View()->rootIndex() ? child(at.row()) : nullptr;
+    }
+
+private:
+    QListView* View() const { return static_cast<QListView*>(widget()); }
+
+    mutable std::unordered_map<int, QAccessible::Id> items_;  // by row, made as asked for
+};
+
+// Qt's dialog shows one of its two file views at a time, and both follow
+// one selection: the hidden one tells a screen reader of every move too,
+// and in the List View the detail view's row was heard as the list's item.
+bool FromHiddenFileView(const QAccessibleEvent& event) {
+    switch (event.type()) {
+        case QAccessible::Focus:
+        case QAccessible::Selection:
+        case QAccessible::SelectionAdd:
+        case QAccessible::SelectionRemove:
+        case QAccessible::SelectionWithin: break;
+        default: return false;
+    }
+    auto* view = qobject_cast<QAbstractItemView*>(event.object());
+    return view && view->property(kMended).toBool() && !view->isVisible();
+}
+
+QAccessible::UpdateHandler beneathHiddenViews = nullptr;
+
+// Qt calls an installed handler instead of telling the platform: what it
+// lets through goes on as it would have, with whatever handler is
+// installed meanwhile out of the way.
+void HiddenFileViewsQuiet(QAccessibleEvent* event) {
+    if (FromHiddenFileView(*event)) return;
+    if (beneathHiddenViews) return beneathHiddenViews(event);
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(installed);
+}
+
+QAccessibleInterface* DialogAccessibleFactory(const QString& key, QObject* object) {
+    if (key == QLatin1String("QListView") && object->property(kMended).toBool())
+        return new FileListAccessible(static_cast<QListView*>(object));
     // The pages of the file list's two views, one shown at a time: a plain
     // container for a screen reader too, not a "layered pane" said before
     // the list, which a sighted user never sees.
@@ -224,8 +359,12 @@ QAccessibleInterface* DialogComboFactory(const QString& key, QObject* object) {
 }  // namespace
 
 void AllFilesDialog::MendAccessibility() {
-    static const bool combos = (QAccessible::installFactory(DialogComboFactory), true);
-    (void)combos;
+    static const bool installed = [] {
+        QAccessible::installFactory(DialogAccessibleFactory);
+        beneathHiddenViews = QAccessible::installUpdateHandler(HiddenFileViewsQuiet);
+        return true;
+    }();
+    (void)installed;
     // Qt's dialog gives only the name box's label a buddy; a label is read
     // with the control it is the buddy of.
     const std::pair<const char*, const char*> labelled[] = {{"lookInLabel", "lookInCombo"},
@@ -257,8 +396,15 @@ void AllFilesDialog::MendAccessibility() {
     }
     if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->installEventFilter(new NameBoxQuiet(name));
     auto* teller = new CurrentItemTeller(this);
-    for (const char* name : {"listView", "treeView"})
-        if (auto* view = findChild<QAbstractItemView*>(QLatin1String(name))) view->installEventFilter(teller);
+    for (const char* name : {"listView", "treeView"}) {
+        auto* view = findChild<QAbstractItemView*>(QLatin1String(name));
+        if (!view) continue;
+        view->installEventFilter(teller);
+        view->setProperty(kMended, true);
+        if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(view);
+            made && qobject_cast<QListView*>(view) && !dynamic_cast<FileListAccessible*>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
 }
 
 // The listing of a large folder takes a hundred megabytes, freed as the
