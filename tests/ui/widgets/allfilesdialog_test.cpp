@@ -17,10 +17,20 @@
 
 namespace {
 
-TEST(AllFilesDialog, CompletionListReadAndPickedNameByName) {
+// Qt's own dialog, which the program shows where it is the platform's. On
+// Windows the program opens the system's dialog, with the system's own
+// completion and lists; Qt makes its own one's controls there only when no
+// system dialog serves, after the program has read them.
+class QtOwnFileDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
 #ifdef Q_OS_WIN
-    GTEST_SKIP() << "on Windows the program shows the system's file dialog, whose completion is the system's";
+        GTEST_SKIP() << "on Windows the program shows the system's file dialog";
 #endif
+    }
+};
+
+TEST_F(QtOwnFileDialog, CompletionListReadAndPickedNameByName) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (const char* name : {"alpha.txt", "alpine.txt"}) {
@@ -62,7 +72,7 @@ TEST(AllFilesDialog, CompletionListReadAndPickedNameByName) {
 // The List View holds one item for each file of the folder it shows, each
 // read as its name, in the order shown; the item with the focus mark is the
 // one it reports as focused, and so after it moves to another folder.
-TEST(AllFilesDialog, ListViewReadAsTheFilesItShows) {
+TEST_F(QtOwnFileDialog, ListViewReadAsTheFilesItShows) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (const char* name : {"alpha.txt", "alpine.txt", "inner/beta.txt"}) {
