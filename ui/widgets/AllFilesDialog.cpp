@@ -97,7 +97,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
-        auto* box = static_cast<QLineEdit*>(watched);
+        // Being destroyed, the box is a plain widget by the time it gives up
+        // the focus: left to Qt.
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (!box) return false;
         // The name completion's list takes the focus as it opens: its
         // completer keeps that from the box (a box that lost the focus no
         // longer writes the name picked in the list), so it must see it.
