@@ -129,9 +129,9 @@ QString Details(const StarterFamilyRecord& family, const StarterSize& size) {
 // One family's proposal as one phrase, in the panel's order and in the
 // window's own texts: "HPK5: HPK5-0023B, IP20, Height 295mm, Width 156mm,
 // Depth 192mm, Three Phase Control, Internal Bypass".
-QString Proposal(const StarterFamilyRecord& family, const StarterSize& size) {
+QString Proposal(const StarterFamilyRecord& family, const StarterSize& size, const QString& details) {
     const QString model = size.Model.empty() ? QStringLiteral("none") : ToQString(size.Model);
-    return ToQString(family.Name) + QStringLiteral(": ") + model + QStringLiteral(", ") + Details(family, size);
+    return ToQString(family.Name) + QStringLiteral(": ") + model + QStringLiteral(", ") + details;
 }
 
 }  // namespace
@@ -240,11 +240,11 @@ void TSoftStartSelect::ListBox1Click() {
         p.height->Show(ToQString(shown.Height));
         p.width->Show(ToQString(shown.Width));
         p.depth->Show(ToQString(shown.Depth));
+        const QString details = Details(*p.family, shown);
         // A changed proposal is heard whole, at once, the focus being on a list.
-        proposals << Proposal(*p.family, shown);
+        proposals << Proposal(*p.family, shown, details);
         p.group->Summarize(proposals.back());
         // Heard after the box's code, as it reads below the box.
-        const QString details = Details(*p.family, shown);
         if (p.model->accessibleDescription() != details) p.model->setAccessibleDescription(details);
     }
     // The first proposals are heard with the window, in its description. Qt
